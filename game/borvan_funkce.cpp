@@ -1,0 +1,59 @@
+// BorvanFunkce: NahodneCislo and its sources of r.
+#include "borvan_funkce.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace panoly {
+
+std::int16_t NahodneCislo(std::int16_t low, std::int16_t high, RandomSource& source) {
+    const double r = source.next();
+    const auto d = static_cast<std::int16_t>(high - low + 1);
+    // Exact in double: r has 24 significant bits and d is small.
+    const double x = low + d * r;
+    // std::nearbyint rounds in the default mode, to nearest with ties to even.
+    return static_cast<std::int16_t>(std::nearbyint(x));
+}
+
+namespace {
+// SplitMix64 finaliser: a cheap, well mixing step.
+std::uint64_t mix64(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+MixedRandom::MixedRandom(std::uint64_t seed, TimeSource time)
+    : state_(mix64(seed)), time_(std::move(time)) {}
+
+double MixedRandom::next() {
+    // Re-seed from the clock by mixing it in; the state keeps advancing by the
+    // golden-ratio increment, so equal clock readings still give new values.
+    state_ += 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(time_());
+    const std::uint64_t z = mix64(state_);
+    return static_cast<double>(z >> 40) * 0x1.0p-24;
+}
+
+std::int64_t timeOfDayMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double ScriptedRandom::next() {
+    if (values_.empty()) return fallback_;
+    const double r = values_.front();
+    values_.pop_front();
+    return r;
+}
+
+double rFor(int value, int low, int high) {
+    const int d = high - low + 1;
+    // value = low + d*r rounded; value's interval is [value-0.5, value+0.5) in x,
+    // clipped to [low, high+1); take its middle.
+    const double xLo = std::max<double>(value - 0.5, low);
+    const double xHi = std::min<double>(value + 0.5, high + 1);
+    return ((xLo + xHi) / 2 - low) / d;
+}
+
+}  // namespace panoly

@@ -1,0 +1,131 @@
+// Module hra: the game state, the rules and every handler that holds them.
+// One Hra is one run of the program: the state lives as long as it does and
+// START replaces the game in it. Handlers run one at a time and to their end;
+// the five timers tick through whatever TimerDriver the owner attaches (Qt in
+// the program, a VirtualClock in tests and the simulator).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+#include "borvan_funkce.h"
+#include "geometry.h"
+#include "setup_panel.h"
+#include "timer.h"
+
+namespace panoly {
+
+inline constexpr i16 kTrue = -1;   // truth values of the game state
+inline constexpr i16 kFalse = 0;
+
+inline constexpr int kDieTickMs = 100;      // a new die face
+inline constexpr int kBlinkMs = 500;        // the name of the player on turn blinks
+inline constexpr int kPauseMs = 1000;       // after a throw that cannot be used
+inline constexpr int kComputerDelayMs = 1000;  // before the computer throws, and moves
+
+// The variables of the game, all 16-bit, indexed from 1 as the rules name
+// them (index 0 unused), except the column of Hraci. Every one starts as 0.
+struct StavHry {
+    std::array<std::array<i16, 3>, kRingSquares + 1> Trasa{};  // square, 1 = x, 2 = y
+    std::array<std::array<i16, 3>, kPieces + 1> Zaklad{};      // piece, 1 = x, 2 = y
+    std::array<std::array<i16, 3>, kPieces + 1> Domecek{};     // 4(p-1)+h, 1 = x, 2 = y
+    // 0 base, 1..40 ring square, 41..44 home square 1..4 of the owner.
+    std::array<i16, kPieces + 1> Pozice{};
+    // The piece has passed from square 40 to square 1 since leaving its base.
+    std::array<i16, kPieces + 1> PresCtyricet{};
+    // After that, it has stepped onto square 7; needed to enter the home.
+    std::array<i16, kPieces + 1> ZaSedmou{};
+    // (p,0) finishing place, 0 while playing; (p,1) 1 = computer, 0 = person.
+    std::array<std::array<i16, 2>, kPlayers + 1> Hraci{};
+    i16 PocetHracu = 0;
+    i16 NaTahu = 0;
+    i16 Hod = 0;
+    i16 PocetHodu = 0;
+};
+
+// What happened, for the simulator's trace and for tests; all no-ops here.
+class GameEvents {
+public:
+    virtual ~GameEvents() = default;
+    virtual void started(int /*players*/, int /*first*/) {}
+    // offered: bit k set for every piece k enabled by the evaluation
+    virtual void thrown(int /*player*/, int /*hod*/, unsigned /*offered*/) {}
+    virtual void moved(int /*player*/, int /*piece*/, int /*from*/, int /*to*/, int /*captured*/,
+                       bool /*pres*/, bool /*za7*/) {}
+    virtual void turnPassed(int /*player*/) {}
+    virtual void ended(const std::array<int, 4>& /*places*/) {}
+};
+
+class Hra {
+public:
+    explicit Hra(RandomSource& random);
+    Hra(const Hra&) = delete;
+    Hra& operator=(const Hra&) = delete;
+
+    StavHry stav;
+    Board deska;
+    SetupPanel panel;
+
+    Timer tmrKostka{kDieTickMs};
+    Timer tmrUrceniHrace{kBlinkMs};
+    Timer tmrCekaniKostky{kPauseMs};
+    Timer tmrPCKostka{kComputerDelayMs};
+    Timer tmrHraPC{kComputerDelayMs};
+    std::array<Timer*, 5> timers() {
+        return {&tmrKostka, &tmrUrceniHrace, &tmrCekaniKostky, &tmrPCKostka, &tmrHraPC};
+    }
+
+    void setEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
+
+    // Module hra.
+    void PripravHru();
+    void DalsiHrac(bool poTahu);
+    void ZobrazStupne();
+
+    // The rules, in the click handlers of the die and of the pieces.
+    void imgKostka_Click(int index);
+    void imgFig_Click(int index);
+
+    // Timer ticks.
+    void tmrKostka_Timer();
+    void tmrUrceniHrace_Timer();
+    void tmrCekaniKostky_Timer();
+    void tmrPCKostka_Timer();
+    void tmrHraPC_Timer();
+
+    // The setup panel and the menu.
+    void optPocetHracu_Click(int index);
+    void chkPCHrac_Click(int index);
+    void txtJmenoHrace_Change(int index);
+    void cmdStart_Click();
+    void mnuNovaHra_Click();
+
+    // What a person can do, with the controls' own behaviour in front of the
+    // handlers: a disabled control takes no input, an option is selected and a
+    // check box toggled before its click is raised, a text box reports only a
+    // real change. The window forwards input here; so do tests.
+    void klikKostka();
+    void klikFigura(int k);
+    void klikPocetHracu(int i);
+    void klikPCHrac(int p);
+    void klikZacina(int i);
+    void zmenaJmena(int p, const std::string& text);
+    void klikStart() { cmdStart_Click(); }
+    void novaHra() { mnuNovaHra_Click(); }
+
+    bool hraSkoncila() const { return skoncila_; }
+
+private:
+    void ozivKostku();                 // makes the die live for the player on turn
+    int cil(int k) const;              // target of piece k for this throw, 0 for none
+    bool vlastniNa(int p, int pozice) const;
+
+    RandomSource& random_;
+    GameEvents noEvents_;
+    GameEvents* events_ = &noEvents_;
+    bool skoncila_ = false;
+};
+
+}  // namespace panoly

@@ -1,0 +1,28 @@
+// Timer: interval and running flag; the driver is told about every change.
+#include "timer.h"
+
+namespace panoly {
+
+void Timer::start() {
+    if (running_) return;
+    running_ = true;
+    if (driver_) driver_->timerStarted(*this);
+}
+
+void Timer::stop() {
+    if (!running_) return;
+    running_ = false;
+    if (driver_) driver_->timerStopped(*this);
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (running_ && driver_) driver_->intervalChanged(*this);
+}
+
+void Timer::tick() {
+    if (running_ && handler_) handler_();
+}
+
+}  // namespace panoly

@@ -1,0 +1,36 @@
+// The artwork of both windows. Each function paints one picture; main.cpp
+// decides the file formats.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace draw {
+
+// Player colours in turn order: yellow, green, red, blue.
+QColor playerColour(int player);
+
+// A shaded pawn filling `box` (drawn for a 25 x 44 box, scaled to any other).
+void paintPawn(QPainter& p, const QRectF& box, const QColor& base);
+// A red die showing `face`, filling `box`.
+void paintDie(QPainter& p, const QRectF& box, int face);
+
+// Main window.
+QImage board();
+QImage intro();
+QImage podium();
+QImage dieFace(int face);      // 50 x 50, transparent surround
+QImage piece(int player);      // 25 x 44, transparent surround
+QImage programIcon();          // 32 x 32, transparent surround
+
+// Info window.
+QImage emblem();               // 32 x 32, opaque
+QImage arrowPointer();         // 32 x 32, transparent surround
+QImage hourglassPointer();     // 32 x 32, transparent surround
+QImage shortcutIcon(bool selected);  // 83 x 57, opaque
+QImage toolWindow();           // 500 x 300, opaque
+QImage finalPicture();         // 235 x 98, opaque
+
+}  // namespace draw

@@ -1,0 +1,271 @@
+// The Info window as a Qt window on a virtual clock: its stored layout, what
+// it draws at the end of each phase, which clicks and keys close it, and that
+// every showing starts afresh.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "frm_borvan.h"
+#include "virtual_clock.h"
+
+namespace panoly::info {
+namespace {
+
+class OknoTest : public ::testing::Test {
+protected:
+    void SetUp() override { otevri(); }
+    void TearDown() override {
+        delete w.data();
+        dokonciMazani();
+    }
+
+    void otevri() { w = FrmBorvan::ukaz(nullptr, FrmBorvan::Hodiny::Virtualni); }
+    void vpred(std::int64_t ms) { w->virtualniHodiny()->advance(ms); }
+    static void dokonciMazani() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A click where a user would click: on whatever widget lies under the
+    // point of the window.
+    void klikni(QPoint p) {
+        QWidget* cil = w->childAt(p);
+        if (!cil) cil = w;
+        QTest::mouseClick(cil, Qt::LeftButton, {}, cil->mapFrom(w.data(), p));
+    }
+    bool zavreno() {
+        const bool skryto = !w || !w->isVisible();
+        dokonciMazani();
+        return skryto && w.isNull();
+    }
+    QPoint poloha(Ovladac o) { return w->ovladac(o)->pos(); }
+    bool ukazano(Ovladac o) { return w->ovladac(o)->isVisibleTo(w.data()); }
+
+    QPointer<FrmBorvan> w;
+};
+
+TEST_F(OknoTest, StoredLayoutOfTheWindowAndItsControls) {
+    EXPECT_EQ(w->size(), QSize(245, 108));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "no taskbar entry";
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(w->parentWidget(), nullptr) << "no owner window";
+    EXPECT_EQ(w->windowTitle(), "Mozkol 1.0");
+    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::white));
+
+    for (const NavrhOvladace& n : navrhOvladacu) {
+        SCOPED_TRACE(static_cast<int>(n.ovladac));
+        EXPECT_EQ(w->ovladac(n.ovladac)->geometry(), QRect(n.left, n.top, n.width, n.height));
+        EXPECT_EQ(ukazano(n.ovladac), n.visible);
+    }
+    // Front to back: text box, hourglass, arrow, tool window, selected icon,
+    // icon, final picture.
+    const Ovladac zepredu[] = {Ovladac::txtText, Ovladac::imgKurzor1, Ovladac::imgKurzor0, Ovladac::imgOkno,
+                               Ovladac::imgIkona1, Ovladac::imgIkona0, Ovladac::imgInfo};
+    const QObjectList deti = w->children();
+    for (int i = 0; i + 1 < 7; ++i)
+        EXPECT_GT(deti.indexOf(w->ovladac(zepredu[i])), deti.indexOf(w->ovladac(zepredu[i + 1]))) << i;
+
+    QPlainTextEdit* t = w->txtText();
+    EXPECT_TRUE(t->isReadOnly());
+    EXPECT_EQ(t->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(t->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(t->toPlainText(), "");
+    EXPECT_DOUBLE_EQ(t->font().pointSizeF(), 9.75);
+    EXPECT_FALSE(t->font().bold());
+    EXPECT_EQ(t->font().families().value(0), "Courier New CE");
+    EXPECT_TRUE(QFontInfo(t->font()).fixedPitch()) << QFontInfo(t->font()).family().toStdString();
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(OknoTest, CentredOnTheScreen) {
+    const QRect g = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w->pos(), QPoint(g.x() + (g.width() - 245) / 2, g.y() + (g.height() - 108) / 2));
+}
+
+TEST_F(OknoTest, DrawsTheEndOfEveryPhase) {
+    vpred(1000);
+    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(75, 40));
+    EXPECT_EQ(poloha(Ovladac::imgKurzor0), poloha(Ovladac::imgKurzor1)) << "the swap shows no jump";
+    vpred(250);
+    EXPECT_FALSE(ukazano(Ovladac::imgIkona0));
+    EXPECT_TRUE(ukazano(Ovladac::imgIkona1));
+    EXPECT_FALSE(ukazano(Ovladac::imgKurzor0));
+    EXPECT_TRUE(ukazano(Ovladac::imgKurzor1));
+    vpred(1000);
+    EXPECT_TRUE(ukazano(Ovladac::imgOkno));
+    EXPECT_FALSE(ukazano(Ovladac::imgKurzor1));
+    EXPECT_FALSE(ukazano(Ovladac::imgIkona1));
+
+    vpred(1000 + 139 * 5);
+    EXPECT_EQ(poloha(Ovladac::imgOkno), QPoint(-105, -189));
+    EXPECT_EQ(poloha(Ovladac::txtText), QPoint(-6, -51));
+    EXPECT_TRUE(w->ovladac(Ovladac::imgOkno)->geometry().contains(w->rect())) << "no background shows";
+
+    vpred(45 * 50);
+    EXPECT_DOUBLE_EQ(w->txtText()->font().pointSizeF(), 32.25);
+    EXPECT_TRUE(w->txtText()->font().bold());
+    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::white));
+
+    vpred(700);
+    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::black));
+    EXPECT_TRUE(ukazano(Ovladac::imgInfo));
+    EXPECT_FALSE(ukazano(Ovladac::imgOkno));
+    EXPECT_FALSE(ukazano(Ovladac::txtText));
+    EXPECT_FALSE(w->virtualniHodiny()->anyRunning());
+
+    // The box shows the 300 typed characters, CR LF as one line break.
+    const QString ocekavany = QString::fromLatin1(w->animace().TextKodu.substr(0, 300)).replace("\r\n", "\n");
+    EXPECT_EQ(w->txtText()->toPlainText(), ocekavany);
+    EXPECT_EQ(w->txtText()->document()->blockCount(), 10);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(OknoTest, TheTextBoxScrollsNotWhileTyping) {
+    vpred(6000);
+    EXPECT_EQ(w->txtText()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w->txtText()->horizontalScrollBar()->value(), 0);
+}
+
+// Clicks: which point, at which moment, and whether it closes.
+struct Klik {
+    const char* co;
+    std::int64_t ms;
+    QPoint kde;
+    bool zavre;
+};
+
+class KlikTest : public OknoTest, public ::testing::WithParamInterface<Klik> {};
+
+TEST_P(KlikTest, ClosesOnlyOnTheBackgroundAndTheFinalPicture) {
+    vpred(GetParam().ms);
+    klikni(GetParam().kde);
+    EXPECT_EQ(zavreno(), GetParam().zavre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Info, KlikTest,
+    ::testing::Values(
+        Klik{"BackgroundRightAfterOpening", 0, {200, 90}, true},
+        Klik{"Icon", 0, {60, 40}, false},
+        Klik{"ArrowOnItsWayIn", 900, {120, 55}, false},
+        Klik{"BackgroundDuringGlide", 900, {20, 95}, true},
+        Klik{"Hourglass", 1500, {85, 50}, false},
+        Klik{"SelectedIcon", 1500, {40, 60}, false},
+        Klik{"BackgroundWhileSelected", 1500, {200, 90}, true},
+        Klik{"ToolWindowShown", 2500, {200, 90}, false},
+        Klik{"ToolWindowCorner", 3500, {2, 2}, false},
+        Klik{"TextBoxDuringPan", 3600, {200, 100}, false},
+        Klik{"TextBoxWhileGrowing", 5000, {120, 60}, false},
+        Klik{"ToolWindowBackOverFinal", 6800, {100, 50}, false},
+        Klik{"FinalPicture", 6700, {100, 50}, true},
+        Klik{"FinalPictureWhenDone", 9000, {100, 50}, true},
+        Klik{"BlackMargin", 9000, {2, 2}, true},
+        Klik{"BlackMarginBottomRight", 9000, {242, 105}, true}),
+    [](const auto& p) { return std::string(p.param.co); });
+
+TEST_F(OknoTest, ClickOnTheTextBoxLandsOnTheTextBox) {
+    vpred(3600);
+    EXPECT_TRUE(w->txtText()->isAncestorOf(w->childAt(200, 100)));
+}
+
+// Keys: which one, on which widget, and whether it closes.
+struct Klavesa {
+    const char* co;
+    Qt::Key key;
+    Qt::KeyboardModifiers mod;
+    bool zavre;
+};
+
+class KlavesaTest : public OknoTest, public ::testing::WithParamInterface<Klavesa> {};
+
+TEST_P(KlavesaTest, ClosesOnKeysThatGiveACharacter) {
+    vpred(3600);  // panning; only a key can close now
+    QTest::keyClick(w->txtText(), GetParam().key, GetParam().mod);
+    EXPECT_EQ(zavreno(), GetParam().zavre);
+}
+
+TEST_P(KlavesaTest, SameOnTheWindowItselfBeforeAnythingTicks) {
+    QTest::keyClick(w.data(), GetParam().key, GetParam().mod);
+    EXPECT_EQ(zavreno(), GetParam().zavre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Info, KlavesaTest,
+    ::testing::Values(Klavesa{"Letter", Qt::Key_A, {}, true}, Klavesa{"Space", Qt::Key_Space, {}, true},
+                      Klavesa{"Digit", Qt::Key_7, {}, true}, Klavesa{"ShiftLetter", Qt::Key_Q, Qt::ShiftModifier, true},
+                      Klavesa{"Enter", Qt::Key_Return, {}, true}, Klavesa{"KeypadEnter", Qt::Key_Enter, {}, true},
+                      Klavesa{"Escape", Qt::Key_Escape, {}, true}, Klavesa{"Backspace", Qt::Key_Backspace, {}, true},
+                      Klavesa{"Tab", Qt::Key_Tab, {}, true}, Klavesa{"Left", Qt::Key_Left, {}, false},
+                      Klavesa{"PageDown", Qt::Key_PageDown, {}, false}, Klavesa{"Home", Qt::Key_Home, {}, false},
+                      Klavesa{"F1", Qt::Key_F1, {}, false}, Klavesa{"F2", Qt::Key_F2, {}, false},
+                      Klavesa{"Delete", Qt::Key_Delete, {}, false}, Klavesa{"Shift", Qt::Key_Shift, {}, false},
+                      Klavesa{"Control", Qt::Key_Control, {}, false}, Klavesa{"Alt", Qt::Key_Alt, {}, false}),
+    [](const auto& p) { return std::string(p.param.co); });
+
+TEST_F(OknoTest, ClosingHidesStopsEveryTimerAndDestroys) {
+    vpred(3000);
+    FrmBorvan* okno = w.data();
+    QTest::keyClick(w->txtText(), Qt::Key_X);
+    ASSERT_FALSE(w.isNull()) << "destroyed later, not inside its own handler";
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(okno->virtualniHodiny()->anyRunning());
+    EXPECT_TRUE(zavreno());
+}
+
+TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
+    vpred(3000);
+    ASSERT_FALSE(w->txtText()->toPlainText().isEmpty());
+    QTest::keyClick(w->txtText(), Qt::Key_Space);
+    ASSERT_TRUE(zavreno());
+
+    otevri();
+    EXPECT_EQ(w->txtText()->toPlainText(), "");
+    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(475, 140));
+    EXPECT_EQ(poloha(Ovladac::txtText), QPoint(99, 138));
+    EXPECT_DOUBLE_EQ(w->txtText()->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(ukazano(Ovladac::imgIkona0));
+    EXPECT_FALSE(ukazano(Ovladac::imgOkno));
+
+    vpred(2250);
+    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(75, 40)) << "the glide ran again";
+    EXPECT_TRUE(ukazano(Ovladac::imgOkno));
+    EXPECT_EQ(w->txtText()->toPlainText(), "");
+    vpred(15);
+    EXPECT_EQ(w->txtText()->toPlainText(), "A");
+}
+
+TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
+    int tiky = 0;
+    QTimer jinyCasovac;
+    QObject::connect(&jinyCasovac, &QTimer::timeout, [&] { ++tiky; });
+    jinyCasovac.start(10);
+    bool modalni = false;
+    QTimer::singleShot(200, [&] {
+        auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget());
+        modalni = okno != nullptr;
+        if (okno) QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+    });
+    otevriInfo();
+    EXPECT_TRUE(modalni);
+    EXPECT_GT(tiky, 5);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace panoly::info
+
+int main(int argc, char** argv) {
+    // Also when the test list is read at build time, outside ctest's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

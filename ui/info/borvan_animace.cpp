@@ -1,0 +1,154 @@
+// The Info window's choreography: each phase timer ends its phase by stopping
+// itself and starting the next; the typing runs beside the later phases.
+#include "borvan_animace.h"
+
+namespace panoly::info {
+
+BorvanAnimace::BorvanAnimace() {
+    for (const NavrhOvladace& n : navrhOvladacu) {
+        StavOvladace& s = stav(n.ovladac);
+        s.x100 = n.left * 100;
+        s.y100 = n.top * 100;
+        s.visible = n.visible;
+    }
+    tmrKurzor.onTick([this] { tmrKurzor_Timer(); });
+    tmrIkona1.onTick([this] { tmrIkona1_Timer(); });
+    tmrIkona2.onTick([this] { tmrIkona2_Timer(); });
+    tmrOkno.onTick([this] { tmrOkno_Timer(); });
+    tmrText.onTick([this] { tmrText_Timer(); });
+    tmrVelText.onTick([this] { tmrVelText_Timer(); });
+    tmrFinal.onTick([this] { tmrFinal_Timer(); });
+}
+
+bool BorvanAnimace::nejakyCasovacBezi() const {
+    for (const Timer* t : {&tmrKurzor, &tmrIkona1, &tmrIkona2, &tmrOkno, &tmrText, &tmrVelText, &tmrFinal})
+        if (t->running()) return true;
+    return false;
+}
+
+void BorvanAnimace::posun(Ovladac o, int dx100, int dy100) {
+    StavOvladace& s = stav(o);
+    s.x100 -= dx100;
+    s.y100 -= dy100;
+    if (pohled_) pohled_->polohaZmenena(o);
+}
+
+void BorvanAnimace::ukaz(Ovladac o, bool on) {
+    StavOvladace& s = stav(o);
+    if (s.visible == on) return;
+    s.visible = on;
+    if (pohled_) pohled_->viditelnostZmenena(o);
+}
+
+void BorvanAnimace::Form_Load() {
+    Krok = 0;
+    PocetZnaku = 0;
+    TextKodu = "Attribute VB_Name = 'Tebrix'\r\n";
+    TextKodu += " Borvan  ErrorFunkce As Boolean\r\n";
+    TextKodu += "Function Radic(Zadani As String) As String\r\n";
+    TextKodu += "Dim i, lz, rz As Integer\r\n";
+    TextKodu += "Dim Zad1, zad() As String\r\n";
+    TextKodu += "If StopPreklad = False Then\r\n";
+    TextKodu += "  Zadani = BezMezer(Zadani)\r\n";
+    TextKodu += "  Zadani = PlusMinus(Zadani)\r\n";
+    TextKodu += "  Zadani = RozkladZadani(Zadani)\r\n";
+    TextKodu += "    If Zadani = 'Error' Then\r\n";
+    TextKodu += "      GoTo ErrR\r\n";
+    TextKodu += "    End If\r\n";
+    TextKodu += "  Zadani = KorekceMezer(Zadani)\r\n";
+    TextKodu += "End If";
+    tmrKurzor.start();
+}
+
+// The arrow glides in from beyond the bottom-right corner onto the icon.
+void BorvanAnimace::tmrKurzor_Timer() {
+    Krok = static_cast<std::int16_t>(Krok + 1);
+    posun(Ovladac::imgKurzor0, 200, 50);
+    if (Krok == 200) {
+        Krok = 0;
+        tmrKurzor.stop();
+        tmrIkona1.start();
+    }
+}
+
+void BorvanAnimace::tmrIkona1_Timer() {
+    tmrIkona1.stop();
+    ukaz(Ovladac::imgIkona0, false);
+    ukaz(Ovladac::imgKurzor0, false);
+    ukaz(Ovladac::imgIkona1, true);
+    ukaz(Ovladac::imgKurzor1, true);
+    tmrIkona2.start();
+}
+
+void BorvanAnimace::tmrIkona2_Timer() {
+    tmrIkona2.stop();
+    ukaz(Ovladac::imgKurzor1, false);
+    ukaz(Ovladac::imgIkona1, false);
+    ukaz(Ovladac::imgOkno, true);
+    tmrOkno.start();
+    tmrText.start();
+}
+
+// The tool window and the text box on it pan up and left together.
+void BorvanAnimace::tmrOkno_Timer() {
+    Krok = static_cast<std::int16_t>(Krok + 1);
+    tmrOkno.setInterval(5);
+    posun(Ovladac::imgOkno, 75, 135);
+    posun(Ovladac::txtText, 75, 135);
+    if (Krok == 140) {
+        Krok = 0;
+        tmrOkno.stop();
+        tmrVelText.start();
+    }
+}
+
+void BorvanAnimace::tmrText_Timer() {
+    PocetZnaku = static_cast<std::int16_t>(PocetZnaku + 1);
+    const char znak = TextKodu[static_cast<std::size_t>(PocetZnaku - 1)];
+    text_ += znak;
+    if (pohled_) pohled_->znakPripsan(znak);
+    if (PocetZnaku == pocetPsanychZnaku) tmrText.stop();
+}
+
+void BorvanAnimace::tmrVelText_Timer() {
+    Krok = static_cast<std::int16_t>(Krok + 1);
+    fontSize_ += 0.5;
+    if (Krok == 5) fontBold_ = true;
+    if (pohled_) pohled_->pismoZmeneno();
+    if (Krok == 45) {
+        Krok = 0;
+        tmrVelText.stop();
+        tmrFinal.start();
+    }
+}
+
+// The maker's picture on black; on the second tick the tool window and the
+// text flash back over it for one interval.
+void BorvanAnimace::tmrFinal_Timer() {
+    Krok = static_cast<std::int16_t>(Krok + 1);
+    tmrFinal.setInterval(100);
+    ukaz(Ovladac::imgOkno, false);
+    ukaz(Ovladac::txtText, false);
+    ukaz(Ovladac::imgInfo, true);
+    if (Krok == 2) {
+        ukaz(Ovladac::imgOkno, true);
+        ukaz(Ovladac::txtText, true);
+    } else if (Krok == 3) {
+        tmrFinal.stop();
+    }
+    if (!cernePozadi_) {
+        cernePozadi_ = true;
+        if (pohled_) pohled_->pozadiZmeneno();
+    }
+}
+
+// Every close handler hides and destroys the window; whatever phase or typing
+// is still running must not tick again in between.
+void BorvanAnimace::zavri() {
+    if (zavreno_) return;
+    zavreno_ = true;
+    for (Timer* t : casovace()) t->stop();
+    if (pohled_) pohled_->zavrit();
+}
+
+}  // namespace panoly::info

@@ -111,9 +111,12 @@ void Hra::tmrPCKostka_Timer() {
 void Hra::tmrHraPC_Timer() {
     tmrHraPC.stop();
     const int p = stav.NaTahu;
+    // A tick left over from an earlier turn or game (New game, START or a
+    // person's click came in between) has nothing to move: the draw below
+    // only ends on an enabled piece, and a person's pieces are the person's.
+    if (stav.Hraci[p][1] == 0) return;
     bool nejakaPovolena = false;
     for (int k = firstPiece(p); k <= lastPiece(p); ++k) nejakaPovolena = nejakaPovolena || deska.piece(k).enabled;
-    // The draw below only ends on an enabled piece; without one it would never end.
     if (!nejakaPovolena) return;
     int k = 0;
     do {
@@ -138,34 +141,48 @@ void Hra::txtJmenoHrace_Change(int index) {
 }
 
 void Hra::cmdStart_Click() {
+    i16 pocet = stav.PocetHracu;
     for (int p = 1; p <= kPlayers; ++p) {
-        if (panel.pocetHracu() == p) stav.PocetHracu = static_cast<i16>(p);
-        stav.Hraci[p][1] = static_cast<i16>(panel.pcHrac(p));
+        if (panel.pocetHracu() == p) pocet = static_cast<i16>(p);
         deska.showLabel(p, true);
     }
-    if (stav.PocetHracu > 1 && panel.zacina() == 0)
-        stav.NaTahu = NahodneCislo(1, static_cast<i16>(stav.PocetHracu - 1), random_);
+    i16 prvni = 0;
+    if (pocet > 1 && panel.zacina() == 0)
+        prvni = NahodneCislo(1, static_cast<i16>(pocet - 1), random_);
     else if (panel.zacina() == 0)
-        stav.NaTahu = 1;
+        prvni = 1;
     else
-        stav.NaTahu = static_cast<i16>(panel.zacina());
+        prvni = static_cast<i16>(panel.zacina());
     // A starting player who does not take part is refused without a word.
-    if (stav.NaTahu > stav.PocetHracu) return;
+    // The game left behind the panel may still be running (a pause or the
+    // computer's throw can end there), so a refused START must not change
+    // its players or its player on turn.
+    if (prvni > pocet) return;
 
+    stav.PocetHracu = pocet;
+    for (int p = 1; p <= kPlayers; ++p) stav.Hraci[p][1] = static_cast<i16>(panel.pcHrac(p));
+    stav.NaTahu = prvni;
     panel.show(false);
     PripravHru();
     for (int j = 1; j <= kPieces; ++j) {
         deska.movePiece(j, {stav.Zaklad[j][1], stav.Zaklad[j][2]});
         deska.showPiece(j, true);
+        // A throw made behind the panel may have offered pieces of the old
+        // game; none of them may move in this one.
+        deska.enablePiece(j, false);
     }
     for (int j = 4 * stav.PocetHracu + 1; j <= kPieces; ++j) deska.showPiece(j, false);
     stav.PocetHodu = 0;
     skoncila_ = false;
     events_->started(stav.PocetHracu, stav.NaTahu);
-    if (stav.Hraci[stav.NaTahu][1] != 0)
+    if (stav.Hraci[stav.NaTahu][1] != 0) {
+        // A pause that ran out behind the panel may have left the die
+        // clickable; a computer's die never is.
+        deska.enableDie(false);
         tmrPCKostka.start();
-    else
+    } else {
         deska.enableDie(true);
+    }
     tmrKostka.start();
     tmrUrceniHrace.start();
     deska.showIntro(false);

@@ -1,0 +1,145 @@
+// Moving a piece: out of the base, along the ring, across the seam, into the
+// home; where its image ends up; captures; what follows the move.
+#include "game_fixture.h"
+
+namespace panoly::testing {
+namespace {
+
+struct MoveCase {
+    const char* name;
+    int piece;
+    int from;
+    bool pres, za7;
+    int hod;
+    int to;
+    bool presAfter, za7After;
+    Point drawnAt;
+};
+
+class MoveTest : public GameFixture, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MoveTest, EndsOnItsTargetWithItsFlags) {
+    const MoveCase& c = GetParam();
+    hra.PripravHru();
+    hra.stav.PocetHracu = 4;
+    hra.stav.NaTahu = static_cast<i16>(ownerOf(c.piece));
+    place(c.piece, c.from, c.pres, c.za7);
+    hra.stav.Hod = static_cast<i16>(c.hod);
+
+    hra.imgFig_Click(c.piece);
+
+    EXPECT_EQ(hra.stav.Pozice[c.piece], c.to);
+    EXPECT_EQ(hra.stav.PresCtyricet[c.piece] == kTrue, c.presAfter);
+    EXPECT_EQ(hra.stav.ZaSedmou[c.piece] == kTrue, c.za7After);
+    EXPECT_EQ(hra.deska.piece(c.piece).pos, c.drawnAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MoveTest,
+    ::testing::Values(
+        MoveCase{"Player1LeavesBase", 1, 0, false, false, 6, 1, false, false, {42, 208}},
+        MoveCase{"Player3LeavesBase", 11, 0, false, false, 6, 21, false, false, {499, 300}},
+        MoveCase{"Player1FromThirtyEightToLastHome", 2, 38, false, false, 6, 44, false, false, {223, 254}},
+        MoveCase{"Player1FromFortyToHomeOne", 3, 40, false, false, 1, 41, false, false, {87, 254}},
+        MoveCase{"Player2AcrossTheSeam", 5, 38, false, false, 5, 3, true, false, {133, 208}},
+        MoveCase{"Player2PastSevenIntoHome", 6, 5, true, false, 6, 41, true, true, {271, 70}},
+        MoveCase{"Player2OntoSeven", 7, 3, true, false, 4, 7, true, true, {223, 116}},
+        MoveCase{"Player2StopsBeforeItsStart", 8, 8, true, true, 2, 10, true, true, {271, 24}},
+        MoveCase{"Player3InsideHome", 9, 41, true, true, 3, 44, true, true, {318, 254}},
+        MoveCase{"Player4FromThirtyToLastHome", 13, 30, true, true, 4, 44, true, true, {271, 300}},
+        MoveCase{"Player4BeforeSeamToForty", 14, 36, false, false, 4, 40, false, false, {42, 254}},
+        MoveCase{"Player4AcrossSeamToOne", 15, 40, false, false, 1, 1, true, false, {42, 208}}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+class AfterMove : public GameFixture {
+protected:
+    void SetUp() override {
+        hra.PripravHru();
+        hra.stav.PocetHracu = 4;
+        hra.stav.NaTahu = 3;
+    }
+    void move(int k, int hod) {
+        hra.stav.Hod = static_cast<i16>(hod);
+        hra.deska.enablePiece(k, true);
+        hra.imgFig_Click(k);
+    }
+};
+
+TEST_F(AfterMove, LeavingTheBaseCapturesAnOpponentOnTheStartSquare) {
+    place(2, 21);  // player 1's piece on player 3's start square
+    hra.deska.movePiece(2, kTrasa[21]);
+    move(9, 6);
+    EXPECT_EQ(hra.stav.Pozice[9], 21);
+    EXPECT_EQ(hra.stav.Pozice[2], 0);
+    EXPECT_EQ(hra.deska.piece(2).pos, kZaklad[2]);
+    EXPECT_EQ(hra.stav.NaTahu, 3) << "a six throws again";
+    EXPECT_TRUE(hra.tmrKostka.running());
+    EXPECT_TRUE(hra.deska.dieEnabled());
+}
+
+TEST_F(AfterMove, ACapturedPieceLosesItsLapFlags) {
+    place(6, 8, true, true);  // player 2 almost home
+    place(10, 5, true, false);
+    move(10, 3);
+    EXPECT_EQ(hra.stav.Pozice[6], 0);
+    EXPECT_EQ(hra.stav.PresCtyricet[6], kFalse);
+    EXPECT_EQ(hra.stav.ZaSedmou[6], kFalse);
+    EXPECT_EQ(hra.deska.piece(6).pos, kZaklad[6]);
+    EXPECT_EQ(hra.stav.ZaSedmou[10], kTrue);
+}
+
+TEST_F(AfterMove, PassingOverPiecesLeavesThemAndHomesNeverCapture) {
+    place(9, 41, true, true);
+    place(2, 13);
+    place(14, 14, false, false);
+    place(6, 42, true, true);  // player 2's home square 2, also position 42
+    move(9, 1);                // player 3 to its home square 2
+    EXPECT_EQ(hra.stav.Pozice[6], 42);
+
+    place(11, 12, true, true);
+    hra.stav.NaTahu = 3;
+    move(11, 4);  // over 13 and 14 onto 16
+    EXPECT_EQ(hra.stav.Pozice[2], 13);
+    EXPECT_EQ(hra.stav.Pozice[14], 14);
+}
+
+TEST_F(AfterMove, EveryPieceIsDisabledAfterwardsAndANonSixPassesTheTurn) {
+    for (int k = 1; k <= 16; ++k) hra.deska.enablePiece(k, true);
+    place(9, 25);
+    move(9, 2);
+    EXPECT_TRUE(enabledPieces().empty());
+    EXPECT_EQ(hra.stav.NaTahu, 4);
+    EXPECT_TRUE(hra.tmrKostka.running()) << "the next die is live at once";
+    EXPECT_FALSE(hra.tmrCekaniKostky.running());
+}
+
+TEST_F(AfterMove, ACapturedThirdPlayerPieceRunsAFreshLap) {
+    place(9, 5, true, false);
+    hra.deska.movePiece(9, kTrasa[5]);
+    hra.stav.NaTahu = 1;
+    place(1, 2);
+    move(1, 3);  // player 1 lands on 5
+    ASSERT_EQ(hra.stav.Pozice[9], 0);
+
+    hra.stav.NaTahu = 3;
+    move(9, 6);   // back onto 21
+    hra.stav.NaTahu = 3;
+    move(9, 6);   // 27
+    EXPECT_EQ(hra.stav.Pozice[9], 27);
+    for (int i = 0; i < 3; ++i) {
+        hra.stav.NaTahu = 3;
+        move(9, 5);  // 32, 37, then across the seam to 2
+    }
+    EXPECT_EQ(hra.stav.Pozice[9], 2);
+    EXPECT_EQ(hra.stav.PresCtyricet[9], kTrue);
+    for (int i = 0; i < 3; ++i) {
+        hra.stav.NaTahu = 3;
+        move(9, 6);  // 8, 14, 20
+    }
+    hra.stav.NaTahu = 3;
+    move(9, 1);
+    EXPECT_EQ(hra.stav.Pozice[9], 41) << "home only on its next arrival at 21";
+}
+
+}  // namespace
+}  // namespace panoly::testing

@@ -1,0 +1,88 @@
+// The game state at program start and after PripravHru: what it resets, what
+// it keeps, and the coordinates of a position on the board.
+#include "game_fixture.h"
+
+namespace panoly::testing {
+namespace {
+
+using StateTest = GameFixture;
+
+TEST_F(StateTest, EverythingIsZeroBeforeTheFirstStart) {
+    const StavHry zero{};
+    EXPECT_EQ(hra.stav.Pozice, zero.Pozice);
+    EXPECT_EQ(hra.stav.Trasa, zero.Trasa);
+    EXPECT_EQ(hra.stav.Zaklad, zero.Zaklad);
+    EXPECT_EQ(hra.stav.Domecek, zero.Domecek);
+    EXPECT_EQ(hra.stav.Hraci, zero.Hraci);
+    EXPECT_EQ(hra.stav.Hod, 0);
+    EXPECT_EQ(hra.stav.NaTahu, 0);
+    EXPECT_TRUE(runningTimers().empty());
+}
+
+TEST_F(StateTest, PripravHruResetsPiecesAndPlacesAndKeepsTheRest) {
+    for (int k = 1; k <= kPieces; ++k) place(k, k + 20, k > 4, k > 8);
+    for (int p = 1; p <= 4; ++p) hra.stav.Hraci[p] = {static_cast<i16>(p), static_cast<i16>(p % 2)};
+    hra.stav.PocetHracu = 3;
+    hra.stav.NaTahu = 2;
+    hra.stav.Hod = 5;
+    hra.stav.PocetHodu = 2;
+
+    hra.PripravHru();
+    const StavHry once = hra.stav;
+    hra.PripravHru();
+
+    EXPECT_EQ(hra.stav.Pozice, once.Pozice);
+    EXPECT_EQ(hra.stav.Trasa, once.Trasa);
+    for (int k = 1; k <= kPieces; ++k) {
+        EXPECT_EQ(hra.stav.Pozice[k], 0);
+        EXPECT_EQ(hra.stav.PresCtyricet[k], kFalse);
+        EXPECT_EQ(hra.stav.ZaSedmou[k], kFalse);
+    }
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(hra.stav.Hraci[p][0], 0);
+        EXPECT_EQ(hra.stav.Hraci[p][1], p % 2) << "the computer flag stays";
+    }
+    EXPECT_EQ(hra.stav.PocetHracu, 3);
+    EXPECT_EQ(hra.stav.NaTahu, 2);
+    EXPECT_EQ(hra.stav.Hod, 5);
+    EXPECT_EQ(hra.stav.PocetHodu, 2);
+}
+
+TEST_F(StateTest, PripravHruFillsTheCoordinateTables) {
+    hra.PripravHru();
+    auto xy = [](const std::array<i16, 3>& e) { return Point{e[1], e[2]}; };
+    EXPECT_EQ(xy(hra.stav.Trasa[1]), (Point{42, 208}));
+    EXPECT_EQ(xy(hra.stav.Trasa[10]), (Point{271, 24}));
+    EXPECT_EQ(xy(hra.stav.Trasa[40]), (Point{42, 254}));
+    EXPECT_EQ(xy(hra.stav.Zaklad[9]), (Point{421, 408}));
+    EXPECT_EQ(xy(hra.stav.Zaklad[6]), (Point{454, 57}));
+    EXPECT_EQ(xy(hra.stav.Domecek[5]), (Point{271, 70}));
+    EXPECT_EQ(xy(hra.stav.Domecek[16]), (Point{271, 300}));
+}
+
+// Each arm's end square lies beside that player's first home square.
+TEST(Geometry, ArmEndsAdjoinTheHomeRows) {
+    struct Pair { int square, home; };
+    for (auto [square, home] : {Pair{40, 1}, Pair{10, 5}, Pair{20, 9}, Pair{30, 13}}) {
+        const Point a = kTrasa[square], b = kDomecek[home];
+        const int distance = std::abs(a.x - b.x) + std::abs(a.y - b.y);
+        EXPECT_TRUE((a.x == b.x || a.y == b.y) && distance <= 50) << square;
+    }
+}
+
+TEST(Geometry, EverySquareIsInsideTheBoardAndNoTwoCoincide) {
+    std::set<std::pair<int, int>> seen;
+    auto check = [&](Point p) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.x + kPieceWidth, kBoardSize);
+        EXPECT_LE(p.y + kPieceHeight, kBoardSize);
+        EXPECT_TRUE(seen.insert({p.x, p.y}).second) << p.x << "," << p.y;
+    };
+    for (int k = 1; k <= 40; ++k) check(kTrasa[k]);
+    for (int k = 1; k <= 16; ++k) check(kZaklad[k]);
+    for (int k = 1; k <= 16; ++k) check(kDomecek[k]);
+}
+
+}  // namespace
+}  // namespace panoly::testing

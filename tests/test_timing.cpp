@@ -1,0 +1,201 @@
+// The game's rhythm on the virtual clock: the rolling die, the blink, the
+// pause after an unusable throw, the computer's one-second delays, and New
+// game at awkward moments.
+#include "game_fixture.h"
+
+namespace panoly::testing {
+namespace {
+
+// Records when throws and moves happen.
+struct Recorder : GameEvents {
+    explicit Recorder(const VirtualClock& c) : clock(c) {}
+    void thrown(int player, int hod, unsigned) override {
+        throws.push_back({clock.now(), player, hod});
+    }
+    void moved(int player, int piece, int, int to, int, bool, bool) override {
+        moves.push_back({clock.now(), player, piece, to});
+    }
+    struct Throw { std::int64_t t; int player, hod; };
+    struct Move { std::int64_t t; int player, piece, to; };
+    const VirtualClock& clock;
+    std::vector<Throw> throws;
+    std::vector<Move> moves;
+};
+
+class TimingTest : public GameFixture {
+protected:
+    TimingTest() { hra.setEvents(&rec); }
+    Recorder rec{clock};
+};
+
+TEST_F(TimingTest, TheDieShowsANewFaceEveryTenthOfASecond) {
+    start(2);
+    scriptFaces({3, 6, 2});
+    clock.advance(99);
+    EXPECT_EQ(hra.stav.Hod, 0);
+    clock.advance(1);
+    EXPECT_EQ(hra.deska.dieFace(), 3);
+    clock.advance(100);
+    EXPECT_EQ(hra.deska.dieFace(), 6);
+    EXPECT_EQ(hra.stav.Hod, 6);
+    clock.advance(100);
+    EXPECT_EQ(hra.deska.dieFace(), 2);
+}
+
+TEST_F(TimingTest, TheNameOfThePlayerOnTurnBlinksEveryHalfSecond) {
+    start(2);
+    std::vector<bool> seen;
+    for (int i = 0; i < 4; ++i) {
+        clock.advance(500);
+        seen.push_back(hra.deska.labelVisible(1));
+        EXPECT_TRUE(hra.deska.labelVisible(2));
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(TimingTest, APersonsUnusableThrowPausesOneSecondWithTheFaceShown) {
+    start(2);
+    scriptFaces({3});
+    clock.advance(100);
+    hra.klikKostka();
+    ASSERT_EQ(rec.throws.size(), 1u);
+    clock.advance(999);
+    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_EQ(hra.deska.dieFace(), 3);
+    hra.klikKostka();
+    EXPECT_EQ(rec.throws.size(), 1u) << "the die cannot be thrown during the pause";
+    clock.advance(1);
+    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.tmrKostka.running());
+}
+
+TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
+    start(2, {1});
+    EXPECT_FALSE(hra.deska.dieEnabled()) << "never enabled for a computer";
+    random.setFallback(rFor(6, 1, 5));
+    clock.advance(999);
+    EXPECT_TRUE(rec.throws.empty());
+    clock.advance(1);
+    ASSERT_EQ(rec.throws.size(), 1u);
+    EXPECT_EQ(rec.throws[0].hod, 6);
+    clock.advance(999);
+    EXPECT_TRUE(rec.moves.empty());
+    clock.advance(1);
+    ASSERT_EQ(rec.moves.size(), 1u);
+    EXPECT_EQ(rec.moves[0].t, 2000);
+    clock.advance(1000);
+    ASSERT_EQ(rec.throws.size(), 2u);
+    EXPECT_EQ(rec.throws[1].t, 3000) << "a six throws again a second after the move";
+    EXPECT_FALSE(hra.deska.dieEnabled());
+}
+
+TEST_F(TimingTest, AComputersFurtherThrowsComeTwoSecondsApart) {
+    start(2, {2}, 2);
+    random.setFallback(rFor(3, 1, 5));
+    clock.advance(5000);
+    ASSERT_EQ(rec.throws.size(), 3u);
+    EXPECT_EQ(rec.throws[0].t, 1000);
+    EXPECT_EQ(rec.throws[1].t, 3000);
+    EXPECT_EQ(rec.throws[2].t, 5000);
+    EXPECT_EQ(hra.stav.NaTahu, 1) << "the third throw without a six passes the turn";
+    clock.advance(999);
+    EXPECT_FALSE(hra.deska.dieEnabled());
+    clock.advance(1);
+    EXPECT_TRUE(hra.deska.dieEnabled()) << "the next player's die is live after the pause";
+}
+
+TEST_F(TimingTest, WithOneMovablePieceTheComputerAlwaysMovesIt) {
+    start(2, {1});
+    hra.stav.Pozice[2] = 10;  // piece 2 out, the rest in the base
+    hra.deska.movePiece(2, kTrasa[10]);
+    hra.tmrKostka.stop();     // hold the die on a 3
+    hra.stav.Hod = 3;
+    // The piece choice draws pieces 1, 3, 4 and 1 before it hits 2.
+    for (int k : {1, 3, 4, 1, 2}) random.push(rFor(k, 1, 3));
+    clock.advance(2000);
+    ASSERT_EQ(rec.moves.size(), 1u);
+    EXPECT_EQ(rec.moves[0].piece, 2);
+    EXPECT_EQ(hra.stav.Pozice[2], 13);
+    EXPECT_EQ(random.left(), 0u);
+}
+
+TEST_F(TimingTest, NewGameDuringAPauseLetsThePersonThrowWithThePanelOpen) {
+    start(2);
+    scriptFaces({2});
+    clock.advance(100);
+    hra.klikKostka();
+    hra.novaHra();
+    EXPECT_TRUE(hra.panel.visible());
+    clock.advance(1000);
+    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.tmrKostka.running());
+    EXPECT_TRUE(hra.panel.visible());
+}
+
+TEST_F(TimingTest, NewGameWhileAPersonIsOnTurnFreezesTheDieNotTheBlink) {
+    start(2);
+    clock.advance(300);
+    hra.novaHra();
+    const int face = hra.deska.dieFace();
+    clock.advance(2000);
+    EXPECT_EQ(hra.deska.dieFace(), face);
+    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.tmrUrceniHrace.running());
+    EXPECT_TRUE(runningTimers().size() == 1u);
+}
+
+// The computer's piece search must end even when its pieces were disabled
+// during its one-second wait: by New game, or by a person's click.
+TEST_F(TimingTest, NewGameDuringTheComputersMoveWaitNeverHangs) {
+    start(2, {1});
+    random.setFallback(rFor(6, 1, 5));
+    clock.advance(1000);  // the computer throws a six: every piece offered
+    ASSERT_EQ(enabledPieces().size(), 4u);
+    hra.novaHra();
+    clock.advance(5000);
+    EXPECT_TRUE(rec.moves.empty());
+    EXPECT_TRUE(enabledPieces().empty());
+    // The tick may still be due if a driver delivers it: it must end at once.
+    hra.tmrHraPC.start();
+    clock.advance(1000);
+    EXPECT_TRUE(rec.moves.empty());
+}
+
+TEST_F(TimingTest, APersonCannotMoveTheComputersPiecesAndItsMoveStillComes) {
+    start(2, {1});
+    random.setFallback(rFor(6, 1, 5));
+    clock.advance(1000);
+    ASSERT_TRUE(hra.deska.piece(1).enabled);
+    hra.klikFigura(1);
+    EXPECT_TRUE(rec.moves.empty());
+    clock.advance(1000);
+    ASSERT_EQ(rec.moves.size(), 1u);
+    EXPECT_EQ(rec.moves[0].player, 1);
+}
+
+TEST_F(TimingTest, TheSearchEndsWhenTheComputersPiecesAreAllDisabled) {
+    start(2, {1});
+    random.setFallback(rFor(6, 1, 5));
+    clock.advance(1000);
+    for (int k = 1; k <= 4; ++k) hra.deska.enablePiece(k, false);
+    clock.advance(1000);  // would loop for ever if the search ran blind
+    EXPECT_TRUE(rec.moves.empty());
+}
+
+TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {
+    start(1);
+    for (int k = 1; k <= 3; ++k) place(k, 41 + k);
+    place(4, 40);
+    hra.deska.movePiece(4, kTrasa[40]);
+    random.setFallback(rFor(1, 1, 5));
+    clock.advance(100);
+    hra.klikKostka();
+    hra.klikFigura(4);
+    ASSERT_TRUE(hra.hraSkoncila());
+    EXPECT_EQ(runningTimers(), (std::vector<Timer*>{&hra.tmrUrceniHrace}));
+    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_TRUE(enabledPieces().empty());
+}
+
+}  // namespace
+}  // namespace panoly::testing

@@ -1,0 +1,113 @@
+// The virtual clock and the timer semantics the game relies on: first tick
+// one interval after start, repeating until stopped, a handler re-timing or
+// stopping its own timer, and a running timer keeping its phase when started.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "timer.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+class ClockTest : public ::testing::Test {
+protected:
+    void attach(Timer& t, const std::string& name) {
+        clock.attach(t);
+        t.onTick([this, name] { log.push_back(name + "@" + std::to_string(clock.now())); });
+    }
+    VirtualClock clock;
+    std::vector<std::string> log;
+};
+
+TEST_F(ClockTest, TicksEveryIntervalFromStartUntilStopped) {
+    Timer t(100);
+    attach(t, "t");
+    clock.advance(50);
+    t.start();
+    clock.advance(320);
+    t.stop();
+    clock.advance(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@150", "t@250", "t@350"}));
+}
+
+TEST_F(ClockTest, StartingARunningTimerKeepsItsPhase) {
+    Timer t(100);
+    attach(t, "t");
+    t.start();
+    clock.advance(60);
+    t.start();
+    clock.advance(40);
+    EXPECT_EQ(log, (std::vector<std::string>{"t@100"}));
+}
+
+TEST_F(ClockTest, AHandlerMayRetimeAndStopItsOwnTimer) {
+    Timer t(1000);
+    clock.attach(t);
+    int ticks = 0;
+    t.onTick([&] {
+        ++ticks;
+        log.push_back(std::to_string(clock.now()));
+        t.setInterval(5);
+        if (ticks == 3) t.stop();
+    });
+    t.start();
+    clock.advance(5000);
+    EXPECT_EQ(log, (std::vector<std::string>{"1000", "1005", "1010"}));
+}
+
+TEST_F(ClockTest, EqualDueTimesRunInStartOrder) {
+    Timer a(100), b(100);
+    attach(a, "a");
+    attach(b, "b");
+    b.start();
+    a.start();
+    clock.advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"b@100", "a@100"}));
+}
+
+TEST_F(ClockTest, ATimerStartedByATickCountsFromThatTick) {
+    Timer first(1000), second(250);
+    attach(second, "second");
+    clock.attach(first);
+    first.onTick([&] {
+        first.stop();
+        second.start();
+    });
+    first.start();
+    clock.advance(1300);
+    EXPECT_EQ(log, (std::vector<std::string>{"second@1250"}));
+}
+
+TEST_F(ClockTest, StepRunsOnlyTheNextTick) {
+    Timer a(30), b(70);
+    attach(a, "a");
+    attach(b, "b");
+    a.start();
+    b.start();
+    EXPECT_EQ(clock.nextDue(), 30);
+    EXPECT_TRUE(clock.step());
+    EXPECT_EQ(clock.now(), 30);
+    a.stop();
+    EXPECT_TRUE(clock.step());
+    EXPECT_EQ(log, (std::vector<std::string>{"a@30", "b@70"}));
+    b.stop();
+    EXPECT_FALSE(clock.step());
+    EXPECT_EQ(clock.nextDue(), -1);
+}
+
+TEST(Timer, ATickOfAStoppedTimerRunsNothing) {
+    Timer t(10);
+    int ticks = 0;
+    t.onTick([&] { ++ticks; });
+    t.tick();
+    EXPECT_EQ(ticks, 0);
+    t.start();
+    t.tick();
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace
+}  // namespace panoly

@@ -1,0 +1,142 @@
+// Whole games on the virtual clock: all-computer games for one to four
+// players run to the podium, and random clicks at random moments, with the
+// game's invariants checked after every tick and every click.
+#include <random>
+
+#include "game_fixture.h"
+
+namespace panoly::testing {
+namespace {
+
+// Where a piece at a position must be drawn.
+Point drawnAt(int k, int pozice) {
+    const int p = ownerOf(k);
+    if (pozice == 0) return kZaklad[k];
+    if (pozice <= kRingSquares) return kTrasa[pozice];
+    return kDomecek[4 * (p - 1) + pozice - kHomeBase];
+}
+
+// Returns a description of the first broken invariant of a game started with
+// this many players, or "".
+std::string brokenInvariant(const Hra& hra, int players) {
+    const StavHry& s = hra.stav;
+    for (int k = 1; k <= 4 * players; ++k) {
+        const int p = ownerOf(k), pos = s.Pozice[k];
+        const bool pres = s.PresCtyricet[k] == kTrue, za7 = s.ZaSedmou[k] == kTrue;
+        const std::string piece = "piece " + std::to_string(k) + " at " + std::to_string(pos) + ": ";
+        if (pos < 0 || pos > 44) return piece + "position out of range";
+        if ((s.PresCtyricet[k] != kTrue && s.PresCtyricet[k] != kFalse) ||
+            (s.ZaSedmou[k] != kTrue && s.ZaSedmou[k] != kFalse))
+            return piece + "flag neither true nor false";
+        bool expectPres = false, expectZa7 = false;
+        if (p > 1) {
+            const int start = startSquare(p);
+            if (pos == 0 || (pos >= start && pos <= 40)) {
+            } else if (pos <= 6) {
+                expectPres = true;
+            } else {
+                expectPres = expectZa7 = true;
+            }
+        }
+        if (pres != expectPres || za7 != expectZa7) return piece + "flags do not fit the position";
+        if (hra.deska.piece(k).pos != drawnAt(k, pos)) return piece + "image elsewhere";
+        if (!hra.deska.piece(k).visible) return piece + "hidden";
+        if (hra.deska.piece(k).enabled && p != s.NaTahu) return piece + "enabled off turn";
+        for (int j = k + 1; j <= 4 * players; ++j) {
+            const int other = s.Pozice[j];
+            if (other == 0 || other != pos) continue;
+            if (ownerOf(j) == p) return piece + "shares a square with its own piece " + std::to_string(j);
+            if (pos <= kRingSquares) return piece + "shares a ring square with piece " + std::to_string(j);
+        }
+    }
+    for (int k = 4 * players + 1; k <= kPieces; ++k)
+        if (hra.deska.piece(k).visible || s.Pozice[k] != 0) return "a piece of a player not taking part";
+    if (hra.deska.dieEnabled() && s.Hraci[s.NaTahu][1] != 0) return "die enabled for the computer";
+    return "";
+}
+
+class WholeGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeGame, ComputersPlayToThePodium) {
+    const int players = GetParam();
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        VirtualClock clock;
+        MixedRandom random(seed * 7919 + players, [&clock] { return clock.now(); });
+        Hra hra(random);
+        for (Timer* t : hra.timers()) clock.attach(*t);
+        hra.novaHra();
+        hra.klikPocetHracu(players);
+        for (int p = 1; p <= 4; ++p) hra.klikPCHrac(p);
+        hra.klikZacina(0);
+        hra.klikStart();
+        ASSERT_EQ(brokenInvariant(hra, players), "");
+        ASSERT_EQ(hra.stav.PocetHracu, players);
+
+        const std::int64_t limit = 2'000'000;  // virtual ms, far beyond any game
+        while (!hra.hraSkoncila() && clock.now() < limit) {
+            ASSERT_TRUE(clock.step());
+            ASSERT_EQ(brokenInvariant(hra, players), "") << "seed " << seed << " at " << clock.now();
+            ASSERT_TRUE(hra.stav.NaTahu >= 1 && hra.stav.NaTahu <= players);
+        }
+        ASSERT_TRUE(hra.hraSkoncila()) << "seed " << seed;
+
+        std::multiset<int> places;
+        int onPodium = 0;
+        for (int p = 1; p <= players; ++p) places.insert(hra.stav.Hraci[p][0]);
+        for (int slot = 1; slot <= 3; ++slot) onPodium += hra.deska.slotPlayer(slot) != 0;
+        EXPECT_EQ(onPodium, std::min(players, 3));
+        if (players == 1) {
+            EXPECT_EQ(places, (std::multiset<int>{1}));
+        } else {
+            std::multiset<int> expected{0};  // the one left playing
+            for (int place = 1; place < players; ++place) expected.insert(place);
+            EXPECT_EQ(places, expected) << "seed " << seed;
+        }
+        // Only the blink is left running.
+        for (Timer* t : hra.timers()) EXPECT_EQ(t->running(), t == &hra.tmrUrceniHrace);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, WholeGame, ::testing::Values(1, 2, 3, 4));
+
+// A person who clicks anything at any moment, the panel and New game
+// included, against computers and other persons: nothing may break.
+TEST(RandomClicks, NeverCorruptTheGame) {
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        VirtualClock clock;
+        MixedRandom random(seed, [&clock] { return clock.now(); });
+        Hra hra(random);
+        for (Timer* t : hra.timers()) clock.attach(*t);
+        std::mt19937 pick(static_cast<unsigned>(seed));
+        auto roll = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+
+        hra.novaHra();
+        hra.klikPocetHracu(1 + roll(4));
+        hra.klikPCHrac(1 + roll(4));
+        int players = 0;  // of the game on the board
+        auto pressStart = [&] {
+            hra.klikStart();
+            if (!hra.panel.visible()) players = hra.stav.PocetHracu;
+        };
+        pressStart();
+        for (int action = 0; action < 3000; ++action) {
+            switch (roll(12)) {
+            case 0: hra.novaHra(); break;
+            case 1: hra.klikPocetHracu(roll(6)); break;
+            case 2: hra.klikPCHrac(roll(6)); break;
+            case 3: hra.klikZacina(roll(6) - 1); break;
+            case 4: hra.zmenaJmena(roll(6), std::string(static_cast<std::size_t>(roll(5)), 'x')); break;
+            case 5: pressStart(); break;
+            case 6: case 7: hra.klikKostka(); break;
+            default: hra.klikFigura(roll(18)); break;
+            }
+            clock.advance(roll(1500));
+            if (players > 0) {
+                ASSERT_EQ(brokenInvariant(hra, players), "") << "seed " << seed << " action " << action;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace panoly::testing

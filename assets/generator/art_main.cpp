@@ -295,7 +295,7 @@ QImage board()
             static constexpr std::array<double, 5> heading{0, 0, 90, 180, 270};
             paintArrow(p, c, heading[static_cast<std::size_t>(owner)], colour);
         } else {
-            paintDisc(p, c, kSquareRadius, QColor(255, 255, 253), QColor(238, 234, 224),
+            paintDisc(p, c, kSquareRadius, QColor(255, 255, 253), QColor(243, 240, 232),
                       mix(colour, QColor(90, 70, 50), 0.25), 3.0);
         }
     }

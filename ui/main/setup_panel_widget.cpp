@@ -1,0 +1,186 @@
+// SetupPanelWidget: builds the panel from its table of controls and keeps it
+// in step with the game's SetupPanel.
+#include "setup_panel_widget.h"
+
+#include <QFont>
+
+namespace panoly {
+
+namespace {
+
+constexpr const char* kFontFamily = "Times New Roman";
+
+QFont panelFont(double points, bool bold) {
+    QFont font(QString::fromLatin1(kFontFamily));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// White background, black text: the panel's scheme.
+void paint(QWidget* w, const QColor& background) {
+    QPalette pal = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, background);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        pal.setColor(role, Qt::black);
+        pal.setColor(QPalette::Disabled, role, Qt::gray);  // a disabled control reads as such
+    }
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+struct Place {
+    int x, y, w, h;
+};
+
+// Positions inside frmStartHry (and, for the starting options, frmZacina).
+constexpr std::array<Place, 5> kPocetHracu{{{}, {96, 16, 65, 17}, {160, 16, 65, 17}, {224, 16, 65, 17}, {288, 16, 65, 17}}};
+constexpr std::array<Place, 5> kJmeno{{{}, {8, 64, 133, 25}, {8, 88, 133, 25}, {8, 112, 133, 25}, {8, 136, 133, 25}}};
+constexpr std::array<Place, 5> kPC{{{}, {147, 68, 17, 17}, {147, 92, 17, 17}, {147, 116, 17, 17}, {147, 140, 17, 17}}};
+constexpr std::array<Place, 5> kZacina{{{24, 96, 73, 17}, {24, 24, 145, 17}, {24, 40, 145, 17}, {24, 56, 145, 17}, {24, 72, 145, 17}}};
+struct Caption {
+    Place at;
+    const char* text;
+};
+// lblPopisek(0..3); the last one lies in frmZacina.
+constexpr std::array<Caption, 4> kPopisek{{{{8, 48, 89, 17}, "Jméno hráče:"},
+                                           {{8, 16, 82, 17}, "Počet hráčů:"},
+                                           {{144, 48, 25, 17}, "PC:"},
+                                           {{24, 8, 47, 17}, "Začíná:"}}};
+constexpr std::array<const char*, 5> kPocetCaption{{"", "1 hráč", "2 hráči", "3 hráči", "4 hráči"}};
+// Name box backgrounds, lighter shades of the player colours.
+const std::array<QColor, 5> kJmenoColour{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};
+
+void place(QWidget* w, Place p) { w->setGeometry(p.x, p.y, p.w, p.h); }
+
+}  // namespace
+
+SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
+    build();
+    syncAll();
+    hra_.panel.setView(this);
+}
+
+SetupPanelWidget::~SetupPanelWidget() { hra_.panel.setView(nullptr); }
+
+void SetupPanelWidget::build() {
+    setTitle(QStringLiteral("Nastavení hráčů"));
+    setGeometry(8, 8, 360, 169);
+    setFont(panelFont(9.75, false));
+    setFlat(true);
+    paint(this, Qt::white);
+
+    frmZacina = new QFrame(this);
+    frmZacina->setGeometry(176, 40, 177, 121);
+    frmZacina->setFrameShape(QFrame::NoFrame);
+    paint(frmZacina, Qt::white);
+
+    for (int i = 0; i < 4; ++i) {
+        QWidget* container = i == 3 ? static_cast<QWidget*>(frmZacina) : this;
+        auto* label = new QLabel(QString::fromUtf8(kPopisek[i].text), container);
+        label->setFont(panelFont(11.25, true));
+        label->move(kPopisek[i].at.x, kPopisek[i].at.y);
+        label->adjustSize();  // labels take the size of their captions
+        lblPopisek[i] = label;
+    }
+
+    auto* pocetGroup = new QButtonGroup(this);
+    auto* zacinaGroup = new QButtonGroup(this);
+    for (int p = 1; p <= kPlayers; ++p) {
+        auto* opt = new QRadioButton(QString::fromUtf8(kPocetCaption[p]), this);
+        place(opt, kPocetHracu[p]);
+        opt->setFont(panelFont(11.25, false));
+        paint(opt, Qt::white);
+        pocetGroup->addButton(opt, p);
+        connect(opt, &QRadioButton::clicked, this, [this, p] { hra_.klikPocetHracu(p); });
+        optPocetHracu[p] = opt;
+
+        auto* txt = new QLineEdit(this);
+        place(txt, kJmeno[p]);
+        txt->setFont(panelFont(11.25, false));
+        paint(txt, kJmenoColour[p]);
+        connect(txt, &QLineEdit::textEdited, this,
+                [this, p](const QString& text) { hra_.zmenaJmena(p, text.toStdString()); });
+        txtJmenoHrace[p] = txt;
+
+        auto* chk = new QCheckBox(this);
+        place(chk, kPC[p]);
+        paint(chk, Qt::white);
+        connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.klikPCHrac(p); });
+        chkPCHrac[p] = chk;
+    }
+    for (int i = 0; i <= kPlayers; ++i) {
+        auto* opt = new QRadioButton(frmZacina);
+        place(opt, kZacina[i]);
+        opt->setFont(panelFont(11.25, false));
+        paint(opt, Qt::white);
+        zacinaGroup->addButton(opt, i);
+        connect(opt, &QRadioButton::clicked, this, [this, i] { hra_.klikZacina(i); });
+        optZacina[i] = opt;
+    }
+    cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
+    cmdStart->setGeometry(112, 96, 65, 25);
+    cmdStart->setFont(panelFont(9.75, false));
+    connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.klikStart(); });
+
+    // Names first, then the count, the computer boxes, who starts, START.
+    QWidget* previous = txtJmenoHrace[1];
+    auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int p = 2; p <= kPlayers; ++p) chain(txtJmenoHrace[p]);
+    for (int p = 1; p <= kPlayers; ++p) chain(optPocetHracu[p]);
+    for (int p = 1; p <= kPlayers; ++p) chain(chkPCHrac[p]);
+    for (int p = 1; p <= kPlayers; ++p) chain(optZacina[p]);
+    chain(cmdStart);
+    chain(optZacina[0]);
+}
+
+void SetupPanelWidget::syncAll() {
+    panelChanged(PanelPart::Frame, 0);
+    for (int p = 1; p <= kPlayers; ++p) {
+        panelChanged(PanelPart::PocetHracu, p);
+        panelChanged(PanelPart::JmenoHrace, p);
+        panelChanged(PanelPart::PCHrac, p);
+    }
+    for (int i = 0; i <= kPlayers; ++i) panelChanged(PanelPart::Zacina, i);
+}
+
+void SetupPanelWidget::panelChanged(PanelPart part, int index) {
+    const SetupPanel& model = hra_.panel;
+    switch (part) {
+    case PanelPart::Frame:
+        setVisible(model.visible());
+        break;
+    case PanelPart::PocetHracu:
+        for (int p = 1; p <= kPlayers; ++p) {
+            optPocetHracu[p]->setChecked(model.pocetHracu() == p);
+            optPocetHracu[p]->setEnabled(model.pocetHracuEnabled(p));
+        }
+        break;
+    case PanelPart::JmenoHrace: {
+        QLineEdit* box = txtJmenoHrace[index];
+        const QString text = qs(model.jmeno(index));
+        // Only a text the game wrote itself is put back, so typing keeps its cursor.
+        if (box->text() != text) box->setText(text);
+        box->setEnabled(model.jmenoEnabled(index));
+        break;
+    }
+    case PanelPart::PCHrac:
+        chkPCHrac[index]->setChecked(model.pcHrac(index) == 1);
+        chkPCHrac[index]->setEnabled(model.pcHracEnabled(index));
+        break;
+    case PanelPart::Zacina:
+        for (int i = 0; i <= kPlayers; ++i) {
+            optZacina[i]->setChecked(model.zacina() == i);
+            optZacina[i]->setEnabled(model.zacinaEnabled(i));
+            optZacina[i]->setText(qs(model.zacinaCaption(i)));
+        }
+        break;
+    }
+}
+
+}  // namespace panoly

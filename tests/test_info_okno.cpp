@@ -142,6 +142,8 @@ struct Klik {
     bool zavre;
 };
 
+void PrintTo(const Klik& k, std::ostream* os) { *os << k.co; }
+
 class KlikTest : public OknoTest, public ::testing::WithParamInterface<Klik> {};
 
 TEST_P(KlikTest, ClosesOnlyOnTheBackgroundAndTheFinalPicture) {
@@ -183,6 +185,8 @@ struct Klavesa {
     Qt::KeyboardModifiers mod;
     bool zavre;
 };
+
+void PrintTo(const Klavesa& k, std::ostream* os) { *os << k.co; }
 
 class KlavesaTest : public OknoTest, public ::testing::WithParamInterface<Klavesa> {};
 

@@ -34,14 +34,16 @@ QPoint qpoint(Point p) { return {p.x, p.y}; }
 
 }  // namespace
 
-FrmPanoly::FrmPanoly(RandomSource* random, QWidget* parent) : QMainWindow(parent) {
+FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMainWindow(parent) {
     if (!random) {
         ownRandom_ = std::make_unique<MixedRandom>(static_cast<std::uint64_t>(timeOfDayMicros()), timeOfDayMicros);
         random = ownRandom_.get();
     }
     hra_ = std::make_unique<Hra>(*random);
-    timers_ = new QtTimerDriver(this);
-    for (Timer* t : hra_->timers()) timers_->attach(*t);
+    if (timers == Timers::Qt) {
+        timers_ = std::make_unique<QtTimerDriver>();
+        for (Timer* t : hra_->timers()) timers_->attach(*t);
+    }
 
     setWindowTitle(QStringLiteral("Panoly 1.1"));
     setWindowIcon(Pictures::programIcon());
@@ -65,7 +67,9 @@ FrmPanoly::FrmPanoly(RandomSource* random, QWidget* parent) : QMainWindow(parent
 }
 
 FrmPanoly::~FrmPanoly() {
+    // The child widgets outlive this body; the game must stop talking to them.
     hra_->deska.setView(nullptr);
+    hra_->panel.setView(nullptr);
     // Stop every timer before the game goes, so no tick can reach it.
     for (Timer* t : hra_->timers()) t->stop();
 }

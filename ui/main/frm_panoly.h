@@ -24,9 +24,12 @@ namespace panoly {
 class FrmPanoly : public QMainWindow, public BoardView {
     Q_OBJECT
 public:
+    // What makes the game's timers tick: precise Qt timers in the program;
+    // tests may attach a virtual clock to hra().timers() instead.
+    enum class Timers { Qt, External };
     // With no random source the window makes the program's own, seeded from
     // the time of day; tests pass a scripted one.
-    explicit FrmPanoly(RandomSource* random = nullptr, QWidget* parent = nullptr);
+    explicit FrmPanoly(RandomSource* random = nullptr, Timers timers = Timers::Qt, QWidget* parent = nullptr);
     ~FrmPanoly() override;
 
     Hra& hra() { return *hra_; }
@@ -58,7 +61,8 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Hra> hra_;
     Pictures pictures_;
-    QtTimerDriver* timers_ = nullptr;
+    // Declared after the game: it goes first and lets go of the timers.
+    std::unique_ptr<QtTimerDriver> timers_;
 };
 
 }  // namespace panoly

@@ -63,8 +63,6 @@ SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent
     hra_.panel.setView(this);
 }
 
-SetupPanelWidget::~SetupPanelWidget() { hra_.panel.setView(nullptr); }
-
 void SetupPanelWidget::build() {
     setTitle(QStringLiteral("Nastavení hráčů"));
     setGeometry(8, 8, 360, 169);

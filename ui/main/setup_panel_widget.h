@@ -19,8 +19,8 @@ namespace panoly {
 
 class SetupPanelWidget : public QGroupBox, public PanelView {
 public:
+    // The owner of the game detaches this view before the game goes.
     SetupPanelWidget(Hra& hra, QWidget* parent);
-    ~SetupPanelWidget() override;
 
     void panelChanged(PanelPart part, int index) override;
 

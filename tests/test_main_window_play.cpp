@@ -1,0 +1,185 @@
+// Playing through the real widgets: the panel, a whole game by clicks, the
+// podium pictures, New game and the Info window over a running game.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "frm_borvan.h"
+#include "frm_panoly.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+class Play : public ::testing::Test {
+protected:
+    Play() : okno(&random, FrmPanoly::Timers::External) {
+        for (Timer* t : okno.hra().timers()) clock.attach(*t);
+        okno.show();
+    }
+    // Near the left edge: an option button or check box takes clicks only on
+    // its indicator and caption.
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    }
+    void newGame() { okno.mnuNovaHra->trigger(); }
+    SetupPanelWidget& panel() { return *okno.frmStartHry; }
+    Hra& hra() { return okno.hra(); }
+
+    ScriptedRandom random;
+    VirtualClock clock;
+    FrmPanoly okno;
+};
+
+TEST_F(Play, TheCountEnablesThePlayersControls) {
+    newGame();
+    click(panel().optPocetHracu[4]);
+    for (int p = 2; p <= 4; ++p) {
+        EXPECT_TRUE(panel().txtJmenoHrace[p]->isEnabled());
+        EXPECT_TRUE(panel().chkPCHrac[p]->isEnabled());
+        EXPECT_TRUE(panel().optZacina[p]->isEnabled());
+    }
+    click(panel().optPocetHracu[1]);
+    for (int p = 2; p <= 4; ++p) {
+        EXPECT_FALSE(panel().txtJmenoHrace[p]->isEnabled());
+        EXPECT_FALSE(panel().optZacina[p]->isEnabled());
+    }
+    EXPECT_TRUE(panel().optZacina[1]->isChecked()) << "the two option groups are separate";
+    EXPECT_TRUE(panel().optZacina[0]->isEnabled());
+}
+
+TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
+    newGame();
+    click(panel().chkPCHrac[2]);
+    EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
+    EXPECT_EQ(panel().optZacina[2]->text(), "PC");
+    EXPECT_EQ(okno.lblJmenoHrace[2]->text(), "PC");
+    click(panel().chkPCHrac[2]);
+    EXPECT_EQ(okno.lblJmenoHrace[2]->text(), "hráč 2");
+
+    QLineEdit* box = panel().txtJmenoHrace[1];
+    box->setFocus();
+    box->selectAll();
+    // Typed character by character, as a keyboard with Czech letters would.
+    for (QChar ch : QStringLiteral("Dlouhé jméno hráčky Žofie")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
+    QLabel* label = okno.lblJmenoHrace[1];
+    EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
+    EXPECT_EQ(label->pos(), QPoint(91, 30)) << "a long name widens the label to the right";
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(okno.lblJmenoHrace[1]->text(), "");
+    EXPECT_EQ(panel().optZacina[1]->text(), "");
+}
+
+TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
+    newGame();
+    click(panel().optPocetHracu[4]);
+    click(panel().optZacina[4]);
+    click(panel().optPocetHracu[2]);
+    EXPECT_TRUE(panel().optZacina[4]->isChecked());
+    click(panel().cmdStart);
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_TRUE(okno.picUvod->isVisible());
+    click(panel().optZacina[2]);
+    click(panel().cmdStart);
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_FALSE(okno.picUvod->isVisible());
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(okno.imgFig[k]->isVisible(), k <= 8);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(okno.lblJmenoHrace[p]->isVisible());
+}
+
+// One person plays a whole game by clicking the die and the first enabled piece.
+TEST_F(Play, APersonPlaysAWholeGameByClicks) {
+    MixedRandom dice(99, [this] { return clock.now(); });
+    FrmPanoly game(&dice, FrmPanoly::Timers::External);
+    VirtualClock gameClock;
+    for (Timer* t : game.hra().timers()) gameClock.attach(*t);
+    game.show();
+    game.mnuNovaHra->trigger();
+    click(game.frmStartHry->optPocetHracu[1]);
+    click(game.frmStartHry->cmdStart);
+    ASSERT_FALSE(game.frmStartHry->isVisible());
+    ASSERT_EQ(game.hra().stav.PocetHracu, 1);
+
+    int clicks = 0;
+    while (!game.picStupne[0]->isVisible() && clicks < 5000) {
+        gameClock.advance(230);  // lets the die roll at least once after it comes alive
+        if (game.imgKostka[0]->isEnabled()) {
+            click(game.imgKostka[0]);
+            ++clicks;
+        }
+        for (int k = 1; k <= 4; ++k)
+            if (game.imgFig[k]->isEnabled()) {
+                const QPoint before = game.imgFig[k]->pos();
+                click(game.imgFig[k]);
+                EXPECT_NE(game.imgFig[k]->pos(), before);
+                break;
+            }
+    }
+    ASSERT_TRUE(game.picStupne[0]->isVisible()) << "no podium after " << clicks  << " throws";
+    EXPECT_EQ(game.picStupne[0]->pos(), QPoint(0, 0));
+    EXPECT_EQ(game.picStupne[1]->picture().cacheKey(), game.imgFig[4]->picture().cacheKey());
+    EXPECT_TRUE(game.picStupne[2]->picture().isNull());
+    EXPECT_TRUE(game.picStupne[3]->isVisible());
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.hra().stav.Pozice[k] > 40, true);
+    // New game opens the panel in front of the podium; START hides the podium.
+    game.mnuNovaHra->trigger();
+    EXPECT_TRUE(game.picStupne[0]->isVisible());
+    click(game.frmStartHry->cmdStart);
+    EXPECT_FALSE(game.picStupne[0]->isVisible());
+    EXPECT_FALSE(game.picStupne[1]->isVisible());
+}
+
+TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
+    newGame();
+    click(panel().chkPCHrac[1]);
+    click(panel().cmdStart);
+    EXPECT_FALSE(okno.imgKostka[0]->isEnabled());
+    click(okno.imgKostka[0]);
+    EXPECT_EQ(hra().stav.PocetHodu, 0);
+    random.setFallback(rFor(2, 1, 5));
+    clock.advance(1000);  // the computer throws a 2: nothing can move
+    EXPECT_EQ(hra().stav.PocetHodu, 1);
+}
+
+// The Info window is modal, but the game behind it goes on: real Qt timers.
+TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
+    FrmPanoly okno;
+    okno.show();
+    okno.mnuNovaHra->trigger();
+    QTest::mouseClick(okno.frmStartHry->chkPCHrac[1], Qt::LeftButton);
+    QTest::mouseClick(okno.frmStartHry->chkPCHrac[2], Qt::LeftButton);
+    QTest::mouseClick(okno.frmStartHry->cmdStart, Qt::LeftButton);
+    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::ukaz(&okno);
+    ASSERT_TRUE(infoWindow);
+    EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
+
+    struct Throws : GameEvents {
+        void thrown(int, int, unsigned) override { ++count; }
+        int count = 0;
+    } throws;
+    okno.hra().setEvents(&throws);
+    std::set<qint64> faces;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 2500) {
+        QTest::qWait(20);
+        faces.insert(okno.imgKostka[0]->picture().cacheKey());
+    }
+    okno.hra().setEvents(nullptr);
+    EXPECT_GE(faces.size(), 3u) << "the die keeps rolling";
+    EXPECT_GE(throws.count, 1) << "the computer keeps playing";
+    ASSERT_TRUE(infoWindow);
+    infoWindow->close();
+}
+
+}  // namespace
+}  // namespace panoly

@@ -4,59 +4,79 @@
 namespace panoly {
 
 void VirtualClock::attach(Timer& timer) {
-    timer.driverSlot = static_cast<int>(entries_.size());
-    entries_.push_back({&timer, 0, 0});
+    timer.driverSlot = static_cast<int>(timers_.size());
+    timers_.push_back(&timer);
+    due_.push_back(kNever);
+    order_.push_back(0);
     timer.setDriver(this);
     if (timer.running()) timerStarted(timer);
 }
 
 void VirtualClock::timerStarted(Timer& timer) {
-    Entry& e = entries_[static_cast<std::size_t>(timer.driverSlot)];
-    e.due = now_ + timer.interval();
-    e.order = ++starts_;
+    cacheValid_ = false;
+    const auto i = static_cast<std::size_t>(timer.driverSlot);
+    due_[i] = now_ + timer.interval();
+    order_[i] = ++starts_;
 }
 
-void VirtualClock::timerStopped(Timer&) {}
+void VirtualClock::timerStopped(Timer& timer) {
+    cacheValid_ = false;
+    due_[static_cast<std::size_t>(timer.driverSlot)] = kNever;
+}
 
 void VirtualClock::intervalChanged(Timer& timer) { timerStarted(timer); }
 
-int VirtualClock::nextIndex() const {
+int VirtualClock::nextIndex() const { return cacheValid_ ? cached_ : scan(); }
+
+int VirtualClock::scan() const {
     int best = -1;
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-        const Entry& e = entries_[static_cast<std::size_t>(i)];
-        if (!e.timer->running()) continue;
-        if (best < 0) { best = i; continue; }
-        const Entry& b = entries_[static_cast<std::size_t>(best)];
-        if (e.due < b.due || (e.due == b.due && e.order < b.order)) best = i;
+    std::int64_t bestDue = kNever;
+    std::int64_t runnerUp = kNever;
+    const std::size_t n = due_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t due = due_[i];
+        if (due < bestDue || (due == bestDue && due != kNever && order_[i] < order_[static_cast<std::size_t>(best)])) {
+            runnerUp = bestDue;
+            best = static_cast<int>(i);
+            bestDue = due;
+        } else if (due < runnerUp) {
+            runnerUp = due;
+        }
     }
+    cached_ = best;
+    runnerUpDue_ = runnerUp;
+    cacheValid_ = true;
     return best;
 }
 
 std::int64_t VirtualClock::nextDue() const {
     const int i = nextIndex();
-    return i < 0 ? -1 : entries_[static_cast<std::size_t>(i)].due;
+    return i < 0 ? -1 : due_[static_cast<std::size_t>(i)];
 }
 
 bool VirtualClock::anyRunning() const { return nextIndex() >= 0; }
 
 bool VirtualClock::step() {
-    const int i = nextIndex();
-    if (i < 0) return false;
-    Entry& e = entries_[static_cast<std::size_t>(i)];
-    now_ = e.due;
+    const int found = nextIndex();
+    if (found < 0) return false;
+    const auto i = static_cast<std::size_t>(found);
+    Timer& timer = *timers_[i];
+    now_ = due_[i];
     // Schedule the following tick before the handler runs, so that a handler
     // that stops, restarts or re-times its own timer has the last word.
-    e.due += e.timer->interval();
-    e.order = ++starts_;
-    e.timer->tick();
+    due_[i] += timer.interval();
+    order_[i] = ++starts_;
+    // Rescheduled last, it loses ties: still next only if strictly earlier.
+    cacheValid_ = due_[i] < runnerUpDue_;
+    timer.tick();
     return true;
 }
 
 void VirtualClock::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
     for (;;) {
-        const std::int64_t due = nextDue();
-        if (due < 0 || due > end) break;
+        const int i = nextIndex();
+        if (i < 0 || due_[static_cast<std::size_t>(i)] > end) break;
         step();
     }
     now_ = end;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 #include <vector>
 
 #include "timer.h"
@@ -31,16 +32,23 @@ public:
     void intervalChanged(Timer& timer) override;
 
 private:
-    struct Entry {
-        Timer* timer;
-        std::int64_t due;
-        std::uint64_t order;  // start order, breaks ties between equal due times
-    };
-    int nextIndex() const;   // entry with the earliest due tick, or -1
+    static constexpr std::int64_t kNever = INT64_MAX;
+    int nextIndex() const;   // timer with the earliest due tick, or -1
+    int scan() const;        // the same, found afresh
 
-    std::vector<Entry> entries_;
+    // One slot per attached timer; a stopped timer is due never.
+    std::vector<Timer*> timers_;
+    std::vector<std::int64_t> due_;
+    std::vector<std::uint64_t> order_;  // (re)scheduling order, breaks ties
     std::int64_t now_ = 0;
     std::uint64_t starts_ = 0;
+
+    // The die ticks ten times a second and nothing else changes meanwhile:
+    // the last scan's winner stays next until it passes the runner-up or a
+    // timer is started, stopped or re-timed. Keeps simulated games cheap.
+    mutable int cached_ = -1;
+    mutable bool cacheValid_ = false;
+    mutable std::int64_t runnerUpDue_ = kNever;
 };
 
 }  // namespace panoly

@@ -1,0 +1,76 @@
+// Simulator and TraceWriter.
+#include "simulation.h"
+
+#include <ostream>
+
+namespace panoly::sim {
+
+namespace {
+constexpr std::int64_t kLimitMs = 3'600'000;  // an hour of play: far beyond any game
+}
+
+Simulator::Simulator(std::uint64_t seed)
+    : random_(seed, [this] {
+          ++draws_;
+          return now();
+      }) {}
+
+Simulator::Result Simulator::play(int players, GameEvents* events) {
+    VirtualClock clock;
+    clock_ = &clock;
+    Hra hra(random_);
+    for (Timer* t : hra.timers()) clock.attach(*t);
+    hra.setEvents(events);
+
+    hra.novaHra();
+    hra.klikPocetHracu(players);
+    for (int p = 1; p <= players; ++p) hra.klikPCHrac(p);
+    hra.klikZacina(0);
+    hra.klikStart();
+    while (!hra.hraSkoncila() && clock.now() < kLimitMs && clock.step()) {
+    }
+    Result result{clock.now(), hra.hraSkoncila()};
+    for (Timer* t : hra.timers()) t->stop();
+    clock_ = nullptr;
+    return result;
+}
+
+void TraceWriter::head(const char* ev) {
+    out_ << "{\"game\":" << game_ << ",\"t\":" << sim_.now() << ",\"ev\":\"" << ev << '"';
+}
+
+void TraceWriter::started(int players, int first) {
+    head("start");
+    out_ << ",\"players\":" << players << ",\"first\":" << first << "}\n";
+}
+
+void TraceWriter::thrown(int player, int hod, unsigned offered) {
+    head("throw");
+    out_ << ",\"player\":" << player << ",\"hod\":" << hod << ",\"offered\":[";
+    const char* sep = "";
+    for (int k = 1; k <= kPieces; ++k)
+        if (offered & (1u << k)) {
+            out_ << sep << k;
+            sep = ",";
+        }
+    out_ << "]}\n";
+}
+
+void TraceWriter::moved(int player, int piece, int from, int to, int captured, bool pres, bool za7) {
+    head("move");
+    out_ << ",\"player\":" << player << ",\"piece\":" << piece << ",\"from\":" << from << ",\"to\":" << to
+         << ",\"captured\":" << captured << ",\"pres\":" << (pres ? "true" : "false")
+         << ",\"za7\":" << (za7 ? "true" : "false") << "}\n";
+}
+
+void TraceWriter::turnPassed(int player) {
+    head("turn");
+    out_ << ",\"player\":" << player << "}\n";
+}
+
+void TraceWriter::ended(const std::array<int, 4>& places) {
+    head("end");
+    out_ << ",\"places\":[" << places[0] << ',' << places[1] << ',' << places[2] << ',' << places[3] << "]}\n";
+}
+
+}  // namespace panoly::sim

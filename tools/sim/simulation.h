@@ -1,0 +1,61 @@
+// Headless all-computer games: the same Hra the program runs, on a virtual
+// clock, set up as START would be with every player a computer and the
+// starting player drawn at random. Used by panoly-sim, the benchmarks and
+// tests.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "borvan_funkce.h"
+#include "hra.h"
+#include "virtual_clock.h"
+
+namespace panoly::sim {
+
+// One generator for a whole run, seeded once; the time it mixes in is the
+// virtual clock of the game being played, so a seed gives the same games.
+class Simulator {
+public:
+    explicit Simulator(std::uint64_t seed);
+
+    struct Result {
+        std::int64_t virtualMs = 0;  // from START to the podium
+        bool finished = false;
+    };
+    // Plays one game of `players` computers to the podium (or to a virtual
+    // hour's limit, which no game comes near). events may be null.
+    Result play(int players, GameEvents* events = nullptr);
+
+    // Draws made from the generator so far.
+    std::uint64_t draws() const { return draws_; }
+    // Virtual milliseconds since the START of the game being played.
+    std::int64_t now() const { return clock_ ? clock_->now() : 0; }
+
+private:
+    const VirtualClock* clock_ = nullptr;
+    std::uint64_t draws_ = 0;  // the generator reads the time once a draw
+    MixedRandom random_;
+};
+
+// Writes every event of a game as one JSON object a line.
+class TraceWriter final : public GameEvents {
+public:
+    TraceWriter(std::ostream& out, const Simulator& simulator) : out_(out), sim_(simulator) {}
+    void setGame(int game) { game_ = game; }
+
+    void started(int players, int first) override;
+    void thrown(int player, int hod, unsigned offered) override;
+    void moved(int player, int piece, int from, int to, int captured, bool pres, bool za7) override;
+    void turnPassed(int player) override;
+    void ended(const std::array<int, 4>& places) override;
+
+private:
+    void head(const char* ev);
+    std::ostream& out_;
+    const Simulator& sim_;
+    int game_ = 0;
+};
+
+}  // namespace panoly::sim

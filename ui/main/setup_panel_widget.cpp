@@ -23,7 +23,7 @@ void paint(QWidget* w, const QColor& background) {
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, background);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         pal.setColor(role, Qt::black);
-        pal.setColor(QPalette::Disabled, role, Qt::gray);  // a disabled control reads as such
+        pal.setColor(QPalette::Disabled, role, QColor(104, 104, 104));  // a disabled control reads as such
     }
     w->setPalette(pal);
     w->setAutoFillBackground(true);

@@ -3,6 +3,10 @@
 
 namespace panoly {
 
+Timer::~Timer() {
+    if (driver_) driver_->timerGone(*this);
+}
+
 void Timer::start() {
     if (running_) return;
     running_ = true;

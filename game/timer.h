@@ -2,7 +2,8 @@
 // The game starts and stops timers and says what a tick does; a driver makes
 // the ticks happen (QTimer in the program, VirtualClock in tests and the
 // simulator). Starting a running timer keeps its phase; changing the interval
-// of a running timer counts the next tick from the change.
+// of a running timer counts the next tick from the change. A timer and its
+// driver may go in either order: whichever goes first lets go of the other.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,8 @@ public:
     virtual void timerStarted(Timer& timer) = 0;
     virtual void timerStopped(Timer& timer) = 0;
     virtual void intervalChanged(Timer& timer) = 0;
+    // The timer is being destroyed: forget it.
+    virtual void timerGone(Timer& timer) = 0;
 
 protected:
     ~TimerDriver() = default;
@@ -25,6 +28,7 @@ protected:
 class Timer {
 public:
     explicit Timer(int intervalMs) : interval_(intervalMs) {}
+    ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 

@@ -3,6 +3,11 @@
 
 namespace panoly {
 
+VirtualClock::~VirtualClock() {
+    for (Timer* t : timers_)
+        if (t) t->setDriver(nullptr);
+}
+
 void VirtualClock::attach(Timer& timer) {
     timer.driverSlot = static_cast<int>(timers_.size());
     timers_.push_back(&timer);
@@ -25,6 +30,13 @@ void VirtualClock::timerStopped(Timer& timer) {
 }
 
 void VirtualClock::intervalChanged(Timer& timer) { timerStarted(timer); }
+
+void VirtualClock::timerGone(Timer& timer) {
+    const auto i = static_cast<std::size_t>(timer.driverSlot);
+    timers_[i] = nullptr;
+    due_[i] = kNever;
+    cacheValid_ = false;
+}
 
 int VirtualClock::nextIndex() const { return cacheValid_ ? cached_ : scan(); }
 

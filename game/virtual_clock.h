@@ -14,6 +14,11 @@ namespace panoly {
 
 class VirtualClock final : public TimerDriver {
 public:
+    VirtualClock() = default;
+    VirtualClock(const VirtualClock&) = delete;
+    VirtualClock& operator=(const VirtualClock&) = delete;
+    ~VirtualClock();
+
     // Attach a timer; the clock drives it from now on.
     void attach(Timer& timer);
 
@@ -30,6 +35,7 @@ public:
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
     void intervalChanged(Timer& timer) override;
+    void timerGone(Timer& timer) override;
 
 private:
     static constexpr std::int64_t kNever = INT64_MAX;

@@ -150,6 +150,19 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     EXPECT_EQ(hra().stav.PocetHodu, 1);
 }
 
+TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
+    newGame();
+    click(panel().chkPCHrac[1]);
+    click(panel().cmdStart);
+    clock.advance(1500);
+    okno.mnuKonec->trigger();
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_FALSE(clock.anyRunning()) << "no pending tick may run after End";
+    const StavHry before = hra().stav;
+    clock.advance(5000);
+    EXPECT_EQ(hra().stav.Pozice, before.Pozice);
+}
+
 // The Info window is modal, but the game behind it goes on: real Qt timers.
 TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
     FrmPanoly okno;

@@ -3,6 +3,7 @@
 // stopping its own timer, and a running timer keeping its phase when started.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,35 @@ TEST(Timer, ATickOfAStoppedTimerRunsNothing) {
     t.start();
     t.tick();
     EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace
+}  // namespace panoly
+
+namespace panoly {
+namespace {
+
+TEST(ClockAndTimers, EitherMayGoFirst) {
+    {
+        auto timer = std::make_unique<Timer>(10);
+        VirtualClock clock;
+        clock.attach(*timer);
+        timer->start();
+        timer.reset();  // the timer goes first
+        EXPECT_FALSE(clock.anyRunning());
+        clock.advance(100);
+    }
+    {
+        Timer timer(10);
+        {
+            VirtualClock clock;
+            clock.attach(timer);
+            timer.start();
+        }  // the clock goes first
+        timer.stop();
+        timer.start();
+        EXPECT_TRUE(timer.running());
+    }
 }
 
 }  // namespace

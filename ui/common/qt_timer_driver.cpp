@@ -5,7 +5,8 @@ namespace panoly {
 
 QtTimerDriver::~QtTimerDriver() {
     // The timers may outlive this driver; leave them without one.
-    for (Timer* t : timers_) t->setDriver(nullptr);
+    for (Timer* t : timers_)
+        if (t) t->setDriver(nullptr);
 }
 
 void QtTimerDriver::attach(Timer& timer) {
@@ -25,5 +26,10 @@ void QtTimerDriver::timerStarted(Timer& timer) { qtimer(timer).start(timer.inter
 void QtTimerDriver::timerStopped(Timer& timer) { qtimer(timer).stop(); }
 
 void QtTimerDriver::intervalChanged(Timer& timer) { qtimer(timer).start(timer.interval()); }
+
+void QtTimerDriver::timerGone(Timer& timer) {
+    qtimer(timer).stop();
+    timers_[static_cast<std::size_t>(timer.driverSlot)] = nullptr;
+}
 
 }  // namespace panoly

@@ -21,6 +21,7 @@ public:
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
     void intervalChanged(Timer& timer) override;
+    void timerGone(Timer& timer) override;
 
 private:
     QTimer& qtimer(Timer& timer) { return *qtimers_[static_cast<std::size_t>(timer.driverSlot)]; }

@@ -32,6 +32,11 @@ QFont windowFont() {
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
 
+// While the intro lies over the whole board nothing under it is seen: the
+// pieces' and the die's pictures are decoded only once it goes, which keeps
+// them out of the start-up.
+bool introCoversBoard(const Board& deska) { return deska.introVisible() && deska.introPos() == Point{0, 0}; }
+
 }  // namespace
 
 FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMainWindow(parent) {
@@ -55,9 +60,11 @@ FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMa
     buildMenu();
     buildBoard();
     stackControls();
+    // The load step before the first sync, so the controls start out under
+    // the intro and none of their pictures is decoded yet.
+    Form_Load();
     syncAll();
     hra_->deska.setView(this);
-    Form_Load();
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -100,7 +107,6 @@ void FrmPanoly::buildBoard() {
     }
     for (int k = 1; k <= kPieces; ++k) {
         imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
-        imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->klikFigura(index); });
     }
     QFont nameFont(QStringLiteral("Times New Roman"));
@@ -142,7 +148,6 @@ void FrmPanoly::stackControls() {
 
 void FrmPanoly::syncAll() {
     for (int k = 1; k <= kPieces; ++k) boardChanged(BoardPart::Piece, k);
-    for (int face = 1; face <= 6; ++face) imgKostka[face]->setPicture(pictures_.dieFace(face));
     boardChanged(BoardPart::Die, 0);
     for (int p = 1; p <= kPlayers; ++p) boardChanged(BoardPart::Label, p);
     boardChanged(BoardPart::Intro, 0);
@@ -156,15 +161,20 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = deska.piece(index);
+        if (!introCoversBoard(deska)) imgFig[index]->setPicture(pictures_.piece(ownerOf(index)));
         imgFig[index]->move(qpoint(piece.pos));
         imgFig[index]->setEnabled(piece.enabled);
         imgFig[index]->setVisible(piece.visible);
         break;
     }
-    case BoardPart::Die:
-        imgKostka[0]->setPicture(imgKostka[deska.dieFace()]->picture());
+    case BoardPart::Die: {
+        // A face is decoded when the die first shows it.
+        const int face = deska.dieFace();
+        if (!introCoversBoard(deska)) imgKostka[face]->setPicture(pictures_.dieFace(face));
+        imgKostka[0]->setPicture(imgKostka[face]->picture());
         imgKostka[0]->setEnabled(deska.dieEnabled());
         break;
+    }
     case BoardPart::Label: {
         QLabel* label = lblJmenoHrace[index];
         const QString caption = QString::fromStdString(deska.labelCaption(index));
@@ -179,6 +189,10 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         picUvod->move(qpoint(deska.introPos()));
         picUvod->setVisible(deska.introVisible());
         if (!deska.introVisible()) board->update();
+        if (!introCoversBoard(deska)) {
+            for (int k = 1; k <= kPieces; ++k) boardChanged(BoardPart::Piece, k);
+            boardChanged(BoardPart::Die, 0);
+        }
         break;
     case BoardPart::Podium:
         if (index == 0) {
@@ -186,7 +200,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             picStupne[0]->move(qpoint(deska.podiumPos()));
         } else {
             const int player = deska.slotPlayer(index);
-            picStupne[index]->setPicture(player ? imgFig[4 * player]->picture() : QPixmap());
+            picStupne[index]->setPicture(player ? pictures_.piece(player) : QPixmap());
         }
         picStupne[index]->setVisible(deska.podiumVisible(index));
         break;

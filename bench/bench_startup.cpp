@@ -176,13 +176,20 @@ int main(int argc, char* argv[]) {
         runOnce(game, platform);
     }
     Series bareSeries, gameSeries;
+    // Each pair ran back to back under the same load; the median of their
+    // ratios shrugs off load that comes and goes during the run.
+    std::vector<double> pairRatios;
     for (int i = 0; i < runs; ++i) {
         // Alternate which goes first, so neither always follows the other.
         const bool bareFirst = i % 2 == 0;
+        std::optional<Sample> pair[2];
         for (int k = 0; k < 2; ++k) {
             const bool isBare = (k == 0) == bareFirst;
-            if (auto s = runOnce(isBare ? bare : game, platform)) (isBare ? bareSeries : gameSeries).add(*s);
+            pair[isBare ? 0 : 1] = runOnce(isBare ? bare : game, platform);
         }
+        if (pair[0]) bareSeries.add(*pair[0]);
+        if (pair[1]) gameSeries.add(*pair[1]);
+        if (pair[0] && pair[1]) pairRatios.push_back(pair[1]->firstFrameMs / pair[0]->firstFrameMs);
     }
     if (bareSeries.firstFrameMs.empty() || gameSeries.firstFrameMs.empty()) {
         std::fprintf(stderr, "bench_startup: no usable runs\n");
@@ -196,5 +203,6 @@ int main(int argc, char* argv[]) {
     printRow("first frame", "ms", bareSeries.firstFrameMs, gameSeries.firstFrameMs, true);
     printRow("CPU to first frame", "ms", bareSeries.cpuMs, gameSeries.cpuMs, false);
     printRow("peak RSS", "kB", bareSeries.peakKb, gameSeries.peakKb, true);
+    std::printf("first frame, median of the game/bare ratios of back-to-back pairs: %.2f\n", median(pairRatios));
     return 0;
 }

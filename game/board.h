@@ -68,7 +68,11 @@ public:
     void setSlotPlayer(int slot, int player);
 
 private:
-    void changed(BoardPart part, int index) {
+    // Sets one property of a control and tells the view, if it changes.
+    template <typename T>
+    void set(T& property, const T& value, BoardPart part, int index) {
+        if (property == value) return;
+        property = value;
         if (view_) view_->boardChanged(part, index);
     }
 

@@ -20,56 +20,32 @@ SetupPanel::SetupPanel() {
     }
 }
 
-void SetupPanel::show(bool on) {
-    if (visible_ == on) return;
-    visible_ = on;
-    changed(PanelPart::Frame, 0);
-}
+void SetupPanel::show(bool on) { set(visible_, on, PanelPart::Frame, 0); }
 
 void SetupPanel::selectPocetHracu(int i) {
-    if (i < 1 || i > kPlayers || pocetHracu_ == i) return;
-    pocetHracu_ = i;
-    changed(PanelPart::PocetHracu, i);
+    if (i >= 1 && i <= kPlayers) set(pocetHracu_, i, PanelPart::PocetHracu, i);
 }
 
 bool SetupPanel::setJmeno(int p, const std::string& text) {
-    if (p < 1 || p > kPlayers || jmeno_[p] == text) return false;
-    jmeno_[p] = text;
-    changed(PanelPart::JmenoHrace, p);
-    return true;
+    return p >= 1 && p <= kPlayers && set(jmeno_[p], text, PanelPart::JmenoHrace, p);
 }
 
 void SetupPanel::setPcHrac(int p, int value) {
-    if (p < 1 || p > kPlayers || pc_[p] == value) return;
-    pc_[p] = value;
-    changed(PanelPart::PCHrac, p);
+    if (p >= 1 && p <= kPlayers) set(pc_[p], value, PanelPart::PCHrac, p);
 }
 
 void SetupPanel::selectZacina(int i) {
-    if (i < 0 || i > kPlayers || zacina_ == i) return;
-    zacina_ = i;
-    changed(PanelPart::Zacina, i);
+    if (i >= 0 && i <= kPlayers) set(zacina_, i, PanelPart::Zacina, i);
 }
 
 void SetupPanel::setZacinaCaption(int i, const std::string& caption) {
-    if (zacinaCaption_[i] == caption) return;
-    zacinaCaption_[i] = caption;
-    changed(PanelPart::Zacina, i);
+    set(zacinaCaption_[i], caption, PanelPart::Zacina, i);
 }
 
 void SetupPanel::enablePlayer(int p, bool on) {
-    if (jmenoEnabled_[p] != on) {
-        jmenoEnabled_[p] = on;
-        changed(PanelPart::JmenoHrace, p);
-    }
-    if (pcEnabled_[p] != on) {
-        pcEnabled_[p] = on;
-        changed(PanelPart::PCHrac, p);
-    }
-    if (zacinaEnabled_[p] != on) {
-        zacinaEnabled_[p] = on;
-        changed(PanelPart::Zacina, p);
-    }
+    set(jmenoEnabled_[p], on, PanelPart::JmenoHrace, p);
+    set(pcEnabled_[p], on, PanelPart::PCHrac, p);
+    set(zacinaEnabled_[p], on, PanelPart::Zacina, p);
 }
 
 }  // namespace panoly

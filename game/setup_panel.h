@@ -58,8 +58,14 @@ public:
     void enablePlayer(int p, bool on);
 
 private:
-    void changed(PanelPart part, int index) {
+    // Sets one property of a control and tells the view, if it changes.
+    // Returns whether it changed.
+    template <typename T>
+    bool set(T& property, const T& value, PanelPart part, int index) {
+        if (property == value) return false;
+        property = value;
         if (view_) view_->panelChanged(part, index);
+        return true;
     }
 
     PanelView* view_ = nullptr;

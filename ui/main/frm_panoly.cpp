@@ -82,10 +82,11 @@ FrmPanoly::~FrmPanoly() {
 }
 
 void FrmPanoly::buildMenu() {
+    // The menu keeps the desktop's menu font; the window's font is for its controls.
+    menuBar()->setFont(QApplication::font(menuBar()));
     QMenu* mnuHra = menuBar()->addMenu(QStringLiteral("&Hra"));
     mnuNovaHra = mnuHra->addAction(QStringLiteral("&Nová hra"));
     mnuNovaHra->setShortcut(QKeySequence(Qt::Key_F2));
-    mnuNovaHra->setShortcutContext(Qt::ApplicationShortcut);
     mnuKonec = mnuHra->addAction(QStringLiteral("&Konec"));
     mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
     connect(mnuNovaHra, &QAction::triggered, this, &FrmPanoly::mnuNovaHra_Click);

@@ -15,14 +15,6 @@ Board::Board() {
     }
 }
 
-void Board::movePiece(int k, Point pos) { set(pieces_[k].pos, pos, BoardPart::Piece, k); }
-void Board::enablePiece(int k, bool on) { set(pieces_[k].enabled, on, BoardPart::Piece, k); }
-void Board::showPiece(int k, bool on) { set(pieces_[k].visible, on, BoardPart::Piece, k); }
-
-void Board::showDieFace(int face) { set(dieFace_, face, BoardPart::Die, 0); }
-void Board::enableDie(bool on) { set(dieEnabled_, on, BoardPart::Die, 0); }
-
-void Board::showLabel(int p, bool on) { set(labelVisible_[p], on, BoardPart::Label, p); }
 void Board::setLabelCaption(int p, const std::string& caption) {
     set(labelCaption_[p], caption, BoardPart::Label, p);
 }

@@ -36,20 +36,20 @@ public:
 
     // imgFig(1..16)
     const PieceImage& piece(int k) const { return pieces_[k]; }
-    void movePiece(int k, Point pos);
-    void enablePiece(int k, bool on);
-    void showPiece(int k, bool on);
+    void movePiece(int k, Point pos) { set(pieces_[k].pos, pos, BoardPart::Piece, k); }
+    void enablePiece(int k, bool on) { set(pieces_[k].enabled, on, BoardPart::Piece, k); }
+    void showPiece(int k, bool on) { set(pieces_[k].visible, on, BoardPart::Piece, k); }
 
     // imgKostka(0): the face it shows (a copy of imgKostka(face)) and Enabled.
     int dieFace() const { return dieFace_; }
     bool dieEnabled() const { return dieEnabled_; }
-    void showDieFace(int face);
-    void enableDie(bool on);
+    void showDieFace(int face) { set(dieFace_, face, BoardPart::Die, 0); }
+    void enableDie(bool on) { set(dieEnabled_, on, BoardPart::Die, 0); }
 
     // lblJmenoHrace(1..4)
     bool labelVisible(int p) const { return labelVisible_[p]; }
     const std::string& labelCaption(int p) const { return labelCaption_[p]; }
-    void showLabel(int p, bool on);
+    void showLabel(int p, bool on) { set(labelVisible_[p], on, BoardPart::Label, p); }
     void setLabelCaption(int p, const std::string& caption);
 
     // picUvod

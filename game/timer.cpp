@@ -25,8 +25,4 @@ void Timer::setInterval(int ms) {
     if (running_ && driver_) driver_->intervalChanged(*this);
 }
 
-void Timer::tick() {
-    if (running_ && handler_) handler_();
-}
-
 }  // namespace panoly

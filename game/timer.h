@@ -44,7 +44,9 @@ public:
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
     // Called by the driver. A tick of a stopped timer is ignored, so a stale
     // tick queued before a stop can never run a handler.
-    void tick();
+    void tick() {
+        if (running_ && handler_) handler_();
+    }
 
     void setDriver(TimerDriver* driver) { driver_ = driver; }
     // A slot the driver may use to find its own record of this timer.

@@ -41,19 +41,22 @@ void VirtualClock::timerGone(Timer& timer) {
 int VirtualClock::nextIndex() const { return cacheValid_ ? cached_ : scan(); }
 
 int VirtualClock::scan() const {
+    // Written without data-dependent branches: which timer is next changes
+    // all the time, and a mispredicted branch here costs more than the scan.
     int best = -1;
     std::int64_t bestDue = kNever;
+    std::uint64_t bestOrder = 0;
     std::int64_t runnerUp = kNever;
     const std::size_t n = due_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::int64_t due = due_[i];
-        if (due < bestDue || (due == bestDue && due != kNever && order_[i] < order_[static_cast<std::size_t>(best)])) {
-            runnerUp = bestDue;
-            best = static_cast<int>(i);
-            bestDue = due;
-        } else if (due < runnerUp) {
-            runnerUp = due;
-        }
+        const std::uint64_t order = order_[i];
+        const bool better = (due < bestDue) | ((due == bestDue) & (order < bestOrder));
+        const std::int64_t lower = due < runnerUp ? due : runnerUp;
+        runnerUp = better ? bestDue : lower;
+        best = better ? static_cast<int>(i) : best;
+        bestDue = better ? due : bestDue;
+        bestOrder = better ? order : bestOrder;
     }
     cached_ = best;
     runnerUpDue_ = runnerUp;

@@ -19,8 +19,6 @@ void Hra::PripravHru() {
         stav.Pozice[j] = 0;
         stav.PresCtyricet[j] = kFalse;
         stav.ZaSedmou[j] = kFalse;
-    }
-    for (int j = 1; j <= kPieces; ++j) {
         stav.Zaklad[j] = {0, kZaklad[j].x, kZaklad[j].y};
         stav.Domecek[j] = {0, kDomecek[j].x, kDomecek[j].y};
     }

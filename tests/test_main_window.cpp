@@ -140,6 +140,25 @@ TEST_F(MainWindow, CaptionsAndFonts) {
     EXPECT_EQ(panel.txtJmenoHrace[4]->palette().color(QPalette::Base), QColor(0, 255, 255));
 }
 
+TEST_F(MainWindow, ThePanelsTabOrder) {
+    SetupPanelWidget& panel = *okno.frmStartHry;
+    std::vector<QWidget*> expected;
+    for (int p = 1; p <= 4; ++p) expected.push_back(panel.txtJmenoHrace[p]);
+    for (int p = 1; p <= 4; ++p) expected.push_back(panel.optPocetHracu[p]);
+    for (int p = 1; p <= 4; ++p) expected.push_back(panel.chkPCHrac[p]);
+    for (int p = 1; p <= 4; ++p) expected.push_back(panel.optZacina[p]);
+    expected.push_back(panel.cmdStart);
+    expected.push_back(panel.optZacina[0]);
+
+    std::vector<QWidget*> chain;
+    QWidget* w = expected.front();
+    do {
+        if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != expected.front() && chain.size() < expected.size());
+    EXPECT_EQ(chain, expected);
+}
+
 // Later in the list is further in front.
 TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
     const QObjectList order = okno.board->children();

@@ -322,12 +322,12 @@ std::vector<QRgb> vgaPalette()
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-bool writeIcon(const QImage& source, const QString& path, const IconSpec& spec)
+bool writeIcon(const QImage& source, const QString& path, const IconFormat& format)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
-    const int bpp = spec.bitsPerPixel;
+    const int bpp = format.bitsPerPixel;
     const int xorStride = ((w * bpp + 31) / 32) * 4;
     const int andStride = ((w + 31) / 32) * 4;
     const int colours = bpp == 24 ? 0 : 1 << bpp;
@@ -354,9 +354,9 @@ bool writeIcon(const QImage& source, const QString& path, const IconSpec& spec)
             }
             int index = 0;  // hidden pixels keep colour 0, black, so the screen shows through
             if (!hidden) {
-                int bestD = distance2(c, spec.palette[0]);
+                int bestD = distance2(c, format.palette[0]);
                 for (int i = 1; i < colours; ++i) {
-                    const int d = distance2(c, spec.palette[static_cast<std::size_t>(i)]);
+                    const int d = distance2(c, format.palette[static_cast<std::size_t>(i)]);
                     if (d < bestD) {
                         bestD = d;
                         index = i;
@@ -374,15 +374,15 @@ bool writeIcon(const QImage& source, const QString& path, const IconSpec& spec)
         static_cast<std::uint32_t>(40 + 4 * colours + xorBits.size() + andBits.size());
     Bytes out;
     put16(out, 0);
-    put16(out, spec.cursor ? 2 : 1);
+    put16(out, format.cursor ? 2 : 1);
     put16(out, 1);
     out.push_back(static_cast<std::uint8_t>(w));
     out.push_back(static_cast<std::uint8_t>(h));
     out.push_back(static_cast<std::uint8_t>(colours));
     out.push_back(0);
-    if (spec.cursor) {
-        put16(out, spec.hotspotX);
-        put16(out, spec.hotspotY);
+    if (format.cursor) {
+        put16(out, format.hotspotX);
+        put16(out, format.hotspotY);
     } else {
         put16(out, 1);
         put16(out, bpp);
@@ -402,7 +402,7 @@ bool writeIcon(const QImage& source, const QString& path, const IconSpec& spec)
     put32(out, static_cast<std::uint32_t>(colours));
     put32(out, 0);
     for (int i = 0; i < colours; ++i) {
-        const QRgb c = spec.palette[static_cast<std::size_t>(i)];
+        const QRgb c = format.palette[static_cast<std::size_t>(i)];
         out.push_back(static_cast<std::uint8_t>(qBlue(c)));
         out.push_back(static_cast<std::uint8_t>(qGreen(c)));
         out.push_back(static_cast<std::uint8_t>(qRed(c)));

@@ -19,7 +19,7 @@ bool writeGif(const QImage& image, const QString& path, const QColor* transparen
 // The 16 colours of the standard VGA palette, the usual palette of 4-bit pointers.
 std::vector<QRgb> vgaPalette();
 
-struct IconSpec {
+struct IconFormat {
     bool cursor = false;   // CUR (type 2, with hotspot) instead of ICO
     int hotspotX = 0;
     int hotspotY = 0;
@@ -30,6 +30,6 @@ struct IconSpec {
 // Writes a single-image ICO or CUR file. Pixels with alpha below 128 are
 // masked out (AND bit set, colour black); the rest map to the nearest palette
 // colour, or are stored directly at 24 bits.
-bool writeIcon(const QImage& image, const QString& path, const IconSpec& spec);
+bool writeIcon(const QImage& image, const QString& path, const IconFormat& format);
 
 }  // namespace draw

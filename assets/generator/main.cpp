@@ -66,9 +66,9 @@ int main(int argc, char** argv)
     report(draw::writeIcon(draw::programIcon(), at("panoly.ico"), {}), at("panoly.ico"));
 
     report(draw::writeIcon(draw::emblem(), at("info/emblem.ico"), {}), at("info/emblem.ico"));
-    draw::IconSpec arrow{true, 0, 0, 4, draw::vgaPalette()};
+    draw::IconFormat arrow{true, 0, 0, 4, draw::vgaPalette()};
     report(draw::writeIcon(draw::arrowPointer(), at("info/arrow.cur"), arrow), at("info/arrow.cur"));
-    draw::IconSpec hourglass{true, 16, 16, 1, {qRgb(0, 0, 0), qRgb(255, 255, 255)}};
+    draw::IconFormat hourglass{true, 16, 16, 1, {qRgb(0, 0, 0), qRgb(255, 255, 255)}};
     report(draw::writeIcon(draw::hourglassPointer(), at("info/hourglass.cur"), hourglass),
            at("info/hourglass.cur"));
     report(draw::writeGif(draw::shortcutIcon(false), at("info/icon_normal.gif")), at("info/icon_normal.gif"));

@@ -110,7 +110,7 @@ std::optional<Sample> runOnce(const std::string& program, const std::string& pla
     }
     long long frameNs = 0;
     long peakKb = 0;
-    if (std::sscanf(text.c_str() + at, "first-frame monotonic_ns=%lld since_start_ms=%*f vmhwm_kb=%ld", &frameNs,
+    if (std::sscanf(text.c_str() + at, "first-frame monotonic_ns=%lld vmhwm_kb=%ld", &frameNs,
                     &peakKb) != 2)
         return std::nullopt;
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };

@@ -191,8 +191,6 @@ void Hra::mnuNovaHra_Click() {
     for (int j = 1; j <= kPieces; ++j) deska.enablePiece(j, false);
     tmrKostka.stop();
     deska.enableDie(false);
-    // The computer's move waits for pieces that were just disabled: drop it.
-    tmrHraPC.stop();
     panel.show(true);
 }
 

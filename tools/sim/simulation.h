@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 
 #include "borvan_funkce.h"
 #include "hra.h"

@@ -20,10 +20,27 @@ BorvanAnimace::BorvanAnimace() {
     tmrFinal.onTick([this] { tmrFinal_Timer(); });
 }
 
+const std::array<Timer BorvanAnimace::*, 7> BorvanAnimace::vsechnyCasovace{
+    &BorvanAnimace::tmrKurzor, &BorvanAnimace::tmrIkona1,  &BorvanAnimace::tmrIkona2, &BorvanAnimace::tmrOkno,
+    &BorvanAnimace::tmrText,   &BorvanAnimace::tmrVelText, &BorvanAnimace::tmrFinal};
+
+std::array<Timer*, 7> BorvanAnimace::casovace() {
+    std::array<Timer*, 7> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = &(this->*vsechnyCasovace[i]);
+    return out;
+}
+
 bool BorvanAnimace::nejakyCasovacBezi() const {
-    for (const Timer* t : {&tmrKurzor, &tmrIkona1, &tmrIkona2, &tmrOkno, &tmrText, &tmrVelText, &tmrFinal})
-        if (t->running()) return true;
+    for (Timer BorvanAnimace::*t : vsechnyCasovace)
+        if ((this->*t).running()) return true;
     return false;
+}
+
+void BorvanAnimace::konecFaze(int kroku, Timer& tato, Timer& dalsi) {
+    if (Krok != kroku) return;
+    Krok = 0;
+    tato.stop();
+    dalsi.start();
 }
 
 void BorvanAnimace::posun(Ovladac o, int dx100, int dy100) {
@@ -64,11 +81,7 @@ void BorvanAnimace::Form_Load() {
 void BorvanAnimace::tmrKurzor_Timer() {
     Krok = static_cast<std::int16_t>(Krok + 1);
     posun(Ovladac::imgKurzor0, 200, 50);
-    if (Krok == 200) {
-        Krok = 0;
-        tmrKurzor.stop();
-        tmrIkona1.start();
-    }
+    konecFaze(200, tmrKurzor, tmrIkona1);
 }
 
 void BorvanAnimace::tmrIkona1_Timer() {
@@ -95,11 +108,7 @@ void BorvanAnimace::tmrOkno_Timer() {
     tmrOkno.setInterval(5);
     posun(Ovladac::imgOkno, 75, 135);
     posun(Ovladac::txtText, 75, 135);
-    if (Krok == 140) {
-        Krok = 0;
-        tmrOkno.stop();
-        tmrVelText.start();
-    }
+    konecFaze(140, tmrOkno, tmrVelText);
 }
 
 void BorvanAnimace::tmrText_Timer() {
@@ -115,11 +124,7 @@ void BorvanAnimace::tmrVelText_Timer() {
     fontSize_ += 0.5;
     if (Krok == 5) fontBold_ = true;
     if (pohled_) pohled_->pismoZmeneno();
-    if (Krok == 45) {
-        Krok = 0;
-        tmrVelText.stop();
-        tmrFinal.start();
-    }
+    konecFaze(45, tmrVelText, tmrFinal);
 }
 
 // The maker's picture on black; on the second tick the tool window and the

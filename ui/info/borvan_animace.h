@@ -73,9 +73,7 @@ public:
     void setPohled(BorvanPohled* pohled) { pohled_ = pohled; }
 
     // The seven timers, for a driver to attach.
-    std::array<Timer*, 7> casovace() {
-        return {&tmrKurzor, &tmrIkona1, &tmrIkona2, &tmrOkno, &tmrText, &tmrVelText, &tmrFinal};
-    }
+    std::array<Timer*, 7> casovace();
     bool nejakyCasovacBezi() const;
 
     // Handlers.
@@ -127,6 +125,11 @@ private:
     StavOvladace& stav(Ovladac o) { return stavy_[static_cast<std::size_t>(o)]; }
     const StavOvladace& stav(Ovladac o) const { return stavy_[static_cast<std::size_t>(o)]; }
 
+    static const std::array<Timer BorvanAnimace::*, 7> vsechnyCasovace;
+
+    // Ends a counted phase after its last tick: Krok back to 0, this phase's
+    // timer off, the next one on.
+    void konecFaze(int kroku, Timer& tato, Timer& dalsi);
     void posun(Ovladac o, int dx100, int dy100);
     void ukaz(Ovladac o, bool on);
     void zavri();

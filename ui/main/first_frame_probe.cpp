@@ -10,9 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace panoly {
 
@@ -22,25 +20,6 @@ long long nanos(clockid_t clock) {
     timespec ts{};
     clock_gettime(clock, &ts);
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
-}
-
-// Milliseconds since the kernel started this process (field 22 of
-// /proc/self/stat, in clock ticks since boot); -1 if unreadable.
-double millisSinceStart() {
-    std::ifstream in("/proc/self/stat");
-    std::string stat;
-    std::getline(in, stat);
-    const auto afterName = stat.rfind(')');  // the name may hold spaces
-    if (afterName == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(afterName + 2));
-    std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-        if (i == 22) {
-            const double startSec = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-            return (static_cast<double>(nanos(CLOCK_BOOTTIME)) * 1e-9 - startSec) * 1e3;
-        }
-    }
-    return -1;
 }
 
 long peakResidentKb() {
@@ -67,8 +46,7 @@ public:
 private:
     void report() {
         const long long now = nanos(CLOCK_MONOTONIC);
-        std::printf("first-frame monotonic_ns=%lld since_start_ms=%.1f vmhwm_kb=%ld\n", now, millisSinceStart(),
-                    peakResidentKb());
+        std::printf("first-frame monotonic_ns=%lld vmhwm_kb=%ld\n", now, peakResidentKb());
         std::fflush(stdout);
         std::_Exit(0);  // the start-up is what is measured, not the tear-down
     }

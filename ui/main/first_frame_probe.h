@@ -9,10 +9,9 @@ class QWidget;
 namespace panoly {
 
 // Call before window.show(). Prints one line to stdout:
-//   first-frame monotonic_ns=<CLOCK_MONOTONIC> since_start_ms=<ms> vmhwm_kb=<kB>
+//   first-frame monotonic_ns=<CLOCK_MONOTONIC> vmhwm_kb=<kB>
 // The benchmark runner takes the monotonic time against its own clock read
-// just before it started the process; since_start_ms (from /proc, only to
-// 10 ms) is for running the program by hand.
+// just before it started the process.
 void watchFirstFrame(QWidget& window);
 
 }  // namespace panoly

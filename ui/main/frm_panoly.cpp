@@ -96,7 +96,7 @@ void FrmPanoly::buildMenu() {
 
 void FrmPanoly::buildBoard() {
     board = new BoardWidget([this]() -> const QPixmap& { return pictures_.board(); },
-                            [this] { return picUvod->isVisible() && picUvod->pos() == QPoint(0, 0); }, this);
+                            [this] { return introCoversBoard(hra_->deska); }, this);
     setCentralWidget(board);
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);

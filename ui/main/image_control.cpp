@@ -2,25 +2,12 @@
 #include "image_control.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace panoly {
 
-ImageControl::ImageControl(int index, QSize size, QWidget* parent) : QWidget(parent), index_(index) {
+ImageControl::ImageControl(int index, QSize size, QWidget* parent) : PictureWidget(parent), index_(index) {
     setFixedSize(size);
     setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void ImageControl::setPicture(const QPixmap& picture) {
-    if (picture_.cacheKey() == picture.cacheKey()) return;
-    picture_ = picture;
-    update();
-}
-
-void ImageControl::paintEvent(QPaintEvent*) {
-    // A disabled image looks the same as an enabled one; it only takes no clicks.
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

@@ -1,31 +1,27 @@
 // An image control: shows its picture unscaled at its top-left, transparent
-// around it, and raises a click with its index only while enabled.
+// around it, and raises a click with its index only while enabled. A
+// disabled image looks the same as an enabled one; it only takes no clicks.
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "picture_widget.h"
 
 namespace panoly {
 
-class ImageControl : public QWidget {
+class ImageControl : public PictureWidget {
     Q_OBJECT
 public:
     ImageControl(int index, QSize size, QWidget* parent);
     int index() const { return index_; }
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
 
 signals:
     void clicked(int index);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int index_;
-    QPixmap picture_;
     bool pressed_ = false;
 };
 

@@ -2,22 +2,16 @@
 // colour, its picture drawn unscaled at the top-left over it.
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "picture_widget.h"
 
 namespace panoly {
 
-class PictureBox : public QWidget {
+class PictureBox : public PictureWidget {
 public:
     PictureBox(QRect geometry, QWidget* parent);
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
+    void paintBackground(QPainter& painter) override;
 };
 
 }  // namespace panoly

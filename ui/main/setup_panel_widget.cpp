@@ -55,6 +55,16 @@ const std::array<QColor, 5> kJmenoColour{{{}, {255, 255, 128}, {128, 255, 128}, 
 
 void place(QWidget* w, Place p) { w->setGeometry(p.x, p.y, p.w, p.h); }
 
+// An option button of the panel, in its group under its index.
+QRadioButton* option(const QString& caption, Place at, QButtonGroup* group, int id, QWidget* container) {
+    auto* opt = new QRadioButton(caption, container);
+    place(opt, at);
+    opt->setFont(panelFont(11.25, false));
+    paint(opt, Qt::white);
+    group->addButton(opt, id);
+    return opt;
+}
+
 }  // namespace
 
 SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
@@ -87,13 +97,8 @@ void SetupPanelWidget::build() {
     auto* pocetGroup = new QButtonGroup(this);
     auto* zacinaGroup = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
-        auto* opt = new QRadioButton(QString::fromUtf8(kPocetCaption[p]), this);
-        place(opt, kPocetHracu[p]);
-        opt->setFont(panelFont(11.25, false));
-        paint(opt, Qt::white);
-        pocetGroup->addButton(opt, p);
-        connect(opt, &QRadioButton::clicked, this, [this, p] { hra_.klikPocetHracu(p); });
-        optPocetHracu[p] = opt;
+        optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], pocetGroup, p, this);
+        connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.klikPocetHracu(p); });
 
         auto* txt = new QLineEdit(this);
         place(txt, kJmeno[p]);
@@ -110,13 +115,9 @@ void SetupPanelWidget::build() {
         chkPCHrac[p] = chk;
     }
     for (int i = 0; i <= kPlayers; ++i) {
-        auto* opt = new QRadioButton(frmZacina);
-        place(opt, kZacina[i]);
-        opt->setFont(panelFont(11.25, false));
-        paint(opt, Qt::white);
-        zacinaGroup->addButton(opt, i);
-        connect(opt, &QRadioButton::clicked, this, [this, i] { hra_.klikZacina(i); });
-        optZacina[i] = opt;
+        // Captions come from the panel's state, with the names.
+        optZacina[i] = option(QString(), kZacina[i], zacinaGroup, i, frmZacina);
+        connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.klikZacina(i); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);

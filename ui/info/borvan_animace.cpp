@@ -4,6 +4,26 @@
 
 namespace panoly::info {
 
+namespace {
+// The program text typed into the tool's code window.
+constexpr std::array<const char*, 14> radkyKodu{
+    "Attribute VB_Name = 'Tebrix'",
+    " Borvan  ErrorFunkce As Boolean",
+    "Function Radic(Zadani As String) As String",
+    "Dim i, lz, rz As Integer",
+    "Dim Zad1, zad() As String",
+    "If StopPreklad = False Then",
+    "  Zadani = BezMezer(Zadani)",
+    "  Zadani = PlusMinus(Zadani)",
+    "  Zadani = RozkladZadani(Zadani)",
+    "    If Zadani = 'Error' Then",
+    "      GoTo ErrR",
+    "    End If",
+    "  Zadani = KorekceMezer(Zadani)",
+    "End If",
+};
+}  // namespace
+
 BorvanAnimace::BorvanAnimace() {
     for (const NavrhOvladace& n : navrhOvladacu) {
         StavOvladace& s = stav(n.ovladac);
@@ -60,20 +80,12 @@ void BorvanAnimace::ukaz(Ovladac o, bool on) {
 void BorvanAnimace::Form_Load() {
     Krok = 0;
     PocetZnaku = 0;
-    TextKodu = "Attribute VB_Name = 'Tebrix'\r\n";
-    TextKodu += " Borvan  ErrorFunkce As Boolean\r\n";
-    TextKodu += "Function Radic(Zadani As String) As String\r\n";
-    TextKodu += "Dim i, lz, rz As Integer\r\n";
-    TextKodu += "Dim Zad1, zad() As String\r\n";
-    TextKodu += "If StopPreklad = False Then\r\n";
-    TextKodu += "  Zadani = BezMezer(Zadani)\r\n";
-    TextKodu += "  Zadani = PlusMinus(Zadani)\r\n";
-    TextKodu += "  Zadani = RozkladZadani(Zadani)\r\n";
-    TextKodu += "    If Zadani = 'Error' Then\r\n";
-    TextKodu += "      GoTo ErrR\r\n";
-    TextKodu += "    End If\r\n";
-    TextKodu += "  Zadani = KorekceMezer(Zadani)\r\n";
-    TextKodu += "End If";
+    // Lines joined by CR LF, none after the last.
+    TextKodu = radkyKodu[0];
+    for (std::size_t i = 1; i < radkyKodu.size(); ++i) {
+        TextKodu += "\r\n";
+        TextKodu += radkyKodu[i];
+    }
     tmrKurzor.start();
 }
 

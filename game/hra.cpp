@@ -103,6 +103,12 @@ void Hra::tmrCekaniKostky_Timer() {
 
 void Hra::tmrPCKostka_Timer() {
     tmrPCKostka.stop();
+    // Only a computer on turn whose die awaits its throw is thrown for: a
+    // tick that outlived its turn must neither throw for a person nor throw
+    // a second time while a throw of this turn is still being used.
+    if (stav.Hraci[stav.NaTahu][1] == 0 || tmrCekaniKostky.running() || tmrHraPC.running()) return;
+    for (int k = 1; k <= kPieces; ++k)
+        if (deska.piece(k).enabled) return;
     imgKostka_Click(1);
 }
 
@@ -160,6 +166,12 @@ void Hra::cmdStart_Click() {
     stav.PocetHracu = pocet;
     for (int p = 1; p <= kPlayers; ++p) stav.Hraci[p][1] = static_cast<i16>(panel.pcHrac(p));
     stav.NaTahu = prvni;
+    // The replaced game's pending pause, throw and move belong to it: left
+    // running they would make the die live a second time, throw for the new
+    // starting player or cut its first wait short.
+    tmrCekaniKostky.stop();
+    tmrPCKostka.stop();
+    tmrHraPC.stop();
     panel.show(false);
     PripravHru();
     for (int j = 1; j <= kPieces; ++j) {

@@ -1,6 +1,8 @@
 // The game's rhythm on the virtual clock: the rolling die, the blink, the
 // pause after an unusable throw, the computer's one-second delays, and New
 // game at awkward moments.
+#include <set>
+
 #include "game_fixture.h"
 
 namespace panoly::testing {
@@ -180,6 +182,86 @@ TEST_F(TimingTest, TheSearchEndsWhenTheComputersPiecesAreAllDisabled) {
     for (int k = 1; k <= 4; ++k) hra.deska.enablePiece(k, false);
     clock.advance(1000);  // would loop for ever if the search ran blind
     EXPECT_TRUE(rec.moves.empty());
+}
+
+// START replaces the game behind the panel: whatever the old game still had
+// pending (a pause, the computer's throw or move) must not reach the new one.
+TEST_F(TimingTest, StartDuringAPauseOfTheReplacedGameKeepsOneThrowPerLiveDie) {
+    start(2);
+    scriptFaces({3});
+    clock.advance(100);
+    hra.klikKostka();  // all in the base, no six: a pause, then another throw
+    ASSERT_TRUE(hra.tmrCekaniKostky.running());
+    clock.advance(300);
+    hra.novaHra();
+    hra.klikStart();
+    scriptFaces({6});
+    clock.advance(100);
+    hra.klikKostka();
+    ASSERT_EQ(enabledPieces(), (std::set<int>{1, 2, 3, 4}));
+    clock.advance(2000);  // well past where the old pause would have ended
+    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.tmrKostka.running());
+    scriptFaces({2});
+    hra.klikKostka();
+    EXPECT_EQ(rec.throws.size(), 2u);  // the old game's throw and the new one's six
+    hra.klikFigura(1);
+    EXPECT_EQ(hra.stav.Pozice[1], 1);
+    EXPECT_TRUE(enabledPieces().empty());
+}
+
+TEST_F(TimingTest, TheReplacedGamesComputerThrowNeverThrowsForAPerson) {
+    start(2, {1});
+    clock.advance(500);  // the computer's throw is due in half a second
+    hra.novaHra();
+    hra.klikPCHrac(1);   // player 1 is now a person
+    hra.klikStart();
+    clock.advance(3000);
+    EXPECT_TRUE(rec.throws.empty());
+    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.tmrKostka.running());
+}
+
+TEST_F(TimingTest, AComputerStartingTheNewGameWaitsItsFullSecond) {
+    start(2, {1});
+    clock.advance(900);
+    hra.novaHra();
+    hra.klikStart();
+    const std::int64_t started = clock.now();
+    clock.advance(999);
+    EXPECT_TRUE(rec.throws.empty());
+    clock.advance(1);
+    ASSERT_EQ(rec.throws.size(), 1u);
+    EXPECT_EQ(rec.throws[0].t, started + 1000);
+}
+
+TEST_F(TimingTest, TheReplacedGamesComputerMoveNeverMovesInTheNewGame) {
+    start(2, {1});
+    random.setFallback(rFor(6, 1, 5));
+    clock.advance(1000);  // the computer throws a six; its move is due in a second
+    ASSERT_TRUE(hra.tmrHraPC.running());
+    hra.novaHra();
+    hra.klikStart();
+    clock.advance(999);   // the new game's first throw comes at 1000 ms
+    EXPECT_TRUE(rec.moves.empty());
+    EXPECT_FALSE(hra.tmrHraPC.running());
+}
+
+// A computer's throw left pending behind the panel carries the old turn on,
+// but only while that turn still waits for its throw.
+TEST_F(TimingTest, AStrayComputerThrowTickThrowsOnlyForAComputerWaitingToThrow) {
+    start(2, {1});
+    random.setFallback(rFor(6, 1, 5));
+    clock.advance(1000);
+    ASSERT_EQ(enabledPieces().size(), 4u);
+    // A tick that outlived its turn arrives while the move is pending.
+    hra.tmrPCKostka.start();
+    hra.tmrPCKostka.tick();
+    EXPECT_EQ(rec.throws.size(), 1u);
+    EXPECT_EQ(enabledPieces().size(), 4u);
+    EXPECT_FALSE(hra.tmrPCKostka.running());
+    clock.advance(1000);  // the computer's own move
+    EXPECT_EQ(rec.moves.size(), 1u);
 }
 
 TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {

@@ -4,56 +4,10 @@
 #include <random>
 
 #include "game_fixture.h"
+#include "game_invariants.h"
 
 namespace panoly::testing {
 namespace {
-
-// Where a piece at a position must be drawn.
-Point drawnAt(int k, int pozice) {
-    const int p = ownerOf(k);
-    if (pozice == 0) return kZaklad[k];
-    if (pozice <= kRingSquares) return kTrasa[pozice];
-    return kDomecek[4 * (p - 1) + pozice - kHomeBase];
-}
-
-// Returns a description of the first broken invariant of a game started with
-// this many players, or "".
-std::string brokenInvariant(const Hra& hra, int players) {
-    const StavHry& s = hra.stav;
-    for (int k = 1; k <= 4 * players; ++k) {
-        const int p = ownerOf(k), pos = s.Pozice[k];
-        const bool pres = s.PresCtyricet[k] == kTrue, za7 = s.ZaSedmou[k] == kTrue;
-        const std::string piece = "piece " + std::to_string(k) + " at " + std::to_string(pos) + ": ";
-        if (pos < 0 || pos > 44) return piece + "position out of range";
-        if ((s.PresCtyricet[k] != kTrue && s.PresCtyricet[k] != kFalse) ||
-            (s.ZaSedmou[k] != kTrue && s.ZaSedmou[k] != kFalse))
-            return piece + "flag neither true nor false";
-        bool expectPres = false, expectZa7 = false;
-        if (p > 1) {
-            const int start = startSquare(p);
-            if (pos == 0 || (pos >= start && pos <= 40)) {
-            } else if (pos <= 6) {
-                expectPres = true;
-            } else {
-                expectPres = expectZa7 = true;
-            }
-        }
-        if (pres != expectPres || za7 != expectZa7) return piece + "flags do not fit the position";
-        if (hra.deska.piece(k).pos != drawnAt(k, pos)) return piece + "image elsewhere";
-        if (!hra.deska.piece(k).visible) return piece + "hidden";
-        if (hra.deska.piece(k).enabled && p != s.NaTahu) return piece + "enabled off turn";
-        for (int j = k + 1; j <= 4 * players; ++j) {
-            const int other = s.Pozice[j];
-            if (other == 0 || other != pos) continue;
-            if (ownerOf(j) == p) return piece + "shares a square with its own piece " + std::to_string(j);
-            if (pos <= kRingSquares) return piece + "shares a ring square with piece " + std::to_string(j);
-        }
-    }
-    for (int k = 4 * players + 1; k <= kPieces; ++k)
-        if (hra.deska.piece(k).visible || s.Pozice[k] != 0) return "a piece of a player not taking part";
-    if (hra.deska.dieEnabled() && s.Hraci[s.NaTahu][1] != 0) return "die enabled for the computer";
-    return "";
-}
 
 class WholeGame : public ::testing::TestWithParam<int> {};
 
@@ -69,13 +23,13 @@ TEST_P(WholeGame, ComputersPlayToThePodium) {
         for (int p = 1; p <= 4; ++p) hra.klikPCHrac(p);
         hra.klikZacina(0);
         hra.klikStart();
-        ASSERT_EQ(brokenInvariant(hra, players), "");
+        ASSERT_EQ(brokenInvariant(hra), "");
         ASSERT_EQ(hra.stav.PocetHracu, players);
 
         const std::int64_t limit = 2'000'000;  // virtual ms, far beyond any game
         while (!hra.hraSkoncila() && clock.now() < limit) {
             ASSERT_TRUE(clock.step());
-            ASSERT_EQ(brokenInvariant(hra, players), "") << "seed " << seed << " at " << clock.now();
+            ASSERT_EQ(brokenInvariant(hra), "") << "seed " << seed << " at " << clock.now();
             ASSERT_TRUE(hra.stav.NaTahu >= 1 && hra.stav.NaTahu <= players);
         }
         ASSERT_TRUE(hra.hraSkoncila()) << "seed " << seed;
@@ -132,7 +86,7 @@ TEST(RandomClicks, NeverCorruptTheGame) {
             }
             clock.advance(roll(1500));
             if (players > 0) {
-                ASSERT_EQ(brokenInvariant(hra, players), "") << "seed " << seed << " action " << action;
+                ASSERT_EQ(brokenInvariant(hra), "") << "seed " << seed << " action " << action;
             }
         }
     }

@@ -1,0 +1,130 @@
+// The game's invariants: positions and flags, pictures, offered pieces, the
+// die and the pending one-shot timers.
+#include "game_invariants.h"
+
+namespace panoly::testing {
+
+namespace {
+
+// Distance of a piece from its own start square along its way round:
+// 0..39 on the ring, 40..43 on home squares 1..4.
+int progress(int p, int pozice) {
+    if (pozice > kHomeBase) return pozice - 1;
+    return (pozice - startSquare(p) + kRingSquares) % kRingSquares;
+}
+
+int positionAt(int p, int distance) {
+    if (distance >= kRingSquares) return distance + 1;
+    return (startSquare(p) - 1 + distance) % kRingSquares + 1;
+}
+
+std::string pieceText(int k, int pozice) {
+    return "piece " + std::to_string(k) + " at " + std::to_string(pozice) + ": ";
+}
+
+}  // namespace
+
+unsigned allowedPieces(const StavHry& s) {
+    const int p = s.NaTahu;
+    if (p < 1 || p > kPlayers) return 0;
+    auto ownAt = [&](int pozice) {
+        for (int j = firstPiece(p); j <= lastPiece(p); ++j)
+            if (s.Pozice[j] == pozice) return true;
+        return false;
+    };
+    unsigned allowed = 0;
+    for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
+        int target = 0;
+        if (s.Pozice[k] == 0) {
+            if (s.Hod == 6) target = startSquare(p);
+        } else {
+            const int distance = progress(p, s.Pozice[k]) + s.Hod;
+            if (distance <= kRingSquares + kHomeSquares - 1) target = positionAt(p, distance);
+        }
+        if (target != 0 && !ownAt(target)) allowed |= 1u << k;
+    }
+    return allowed;
+}
+
+Point drawnAt(int k, int pozice) {
+    if (pozice == 0) return kZaklad[k];
+    if (pozice <= kRingSquares) return kTrasa[pozice];
+    return kDomecek[4 * (ownerOf(k) - 1) + pozice - kHomeBase];
+}
+
+std::string brokenInvariant(const Hra& hra) {
+    const StavHry& s = hra.stav;
+    const Board& deska = hra.deska;
+    const int players = s.PocetHracu;
+    unsigned offered = 0;
+    for (int k = 1; k <= kPieces; ++k)
+        if (deska.piece(k).enabled) offered |= 1u << k;
+
+    if (players == 0) {
+        // Before the first START: nothing can be played yet.
+        if (offered != 0 || deska.dieEnabled()) return "a control is live before the first game";
+        for (const Timer* t : {&hra.tmrKostka, &hra.tmrUrceniHrace, &hra.tmrCekaniKostky, &hra.tmrPCKostka, &hra.tmrHraPC})
+            if (t->running()) return "a timer runs before the first game";
+        return "";
+    }
+    if (players < 1 || players > kPlayers) return "PocetHracu out of range";
+    const int p = s.NaTahu;
+    if (p < 1 || p > players) return "the player on turn does not take part";
+
+    for (int k = 1; k <= 4 * players; ++k) {
+        const int owner = ownerOf(k), pos = s.Pozice[k];
+        const std::string piece = pieceText(k, pos);
+        if (pos < 0 || pos > kHomeBase + kHomeSquares) return piece + "position out of range";
+        const bool pres = s.PresCtyricet[k] == kTrue, za7 = s.ZaSedmou[k] == kTrue;
+        if ((s.PresCtyricet[k] != kTrue && s.PresCtyricet[k] != kFalse) ||
+            (s.ZaSedmou[k] != kTrue && s.ZaSedmou[k] != kFalse))
+            return piece + "flag neither true nor false";
+        bool expectPres = false, expectZa7 = false;
+        if (owner > 1 && pos != 0 && !(pos >= startSquare(owner) && pos <= kRingSquares)) {
+            expectPres = true;
+            expectZa7 = pos >= 7;
+        }
+        if (pres != expectPres || za7 != expectZa7) return piece + "flags do not fit the position";
+        if (deska.piece(k).pos != drawnAt(k, pos)) return piece + "picture is not where the position says";
+        if (!deska.piece(k).visible) return piece + "hidden";
+        for (int j = k + 1; j <= 4 * players; ++j) {
+            const int other = s.Pozice[j];
+            if (other == 0 || other != pos) continue;
+            if (ownerOf(j) == owner) return piece + "stands on its own piece " + std::to_string(j);
+            if (pos <= kRingSquares) return piece + "shares a ring square with piece " + std::to_string(j);
+        }
+    }
+    for (int k = 4 * players + 1; k <= kPieces; ++k)
+        if (deska.piece(k).visible || s.Pozice[k] != 0) return "a piece of a player not taking part is in play";
+
+    const bool computer = s.Hraci[p][1] != 0;
+    const bool pause = hra.tmrCekaniKostky.running();
+    const bool pcThrow = hra.tmrPCKostka.running();
+    const bool pcMove = hra.tmrHraPC.running();
+    const bool rolling = hra.tmrKostka.running();
+
+    if (offered != 0) {
+        if (offered != allowedPieces(s)) return "the offered pieces are not those the throw allows";
+        if (rolling || deska.dieEnabled() || pcThrow) return "the die is live while pieces are offered";
+        if (hra.hraSkoncila()) return "pieces are offered after the game ended";
+    }
+    if (deska.dieEnabled() && computer) return "the die can be clicked for the computer";
+    if (pause + pcThrow + pcMove > 1) return "more than one of the pause, the computer's throw and move pending";
+    if (pcThrow && !computer) return "the computer's throw is pending for a person";
+    if (pcMove && !computer) return "the computer's move is pending for a person";
+    if (pause && (rolling || deska.dieEnabled())) return "the die is live during the pause";
+    if (pcMove && rolling) return "the die rolls while the computer's move is pending";
+    if (deska.dieEnabled() && !rolling) return "the die can be clicked but stands still";
+    if (pcThrow && !rolling && !hra.panel.visible()) return "the computer's throw is pending while the die stands still";
+    if (!hra.panel.visible() && !hra.hraSkoncila()) {
+        // Whatever the state, something carries the turn on: a pending tick,
+        // or a control a person can use.
+        const bool personCanAct = !computer && (deska.dieEnabled() || offered != 0);
+        if (!pause && !pcThrow && !pcMove && !personCanAct) return "the turn has no way forward";
+    }
+    if (hra.hraSkoncila() && (rolling || pause || pcThrow || pcMove || deska.dieEnabled()))
+        return "the game goes on after the podium";
+    return "";
+}
+
+}  // namespace panoly::testing

@@ -1,0 +1,24 @@
+// The game's invariants as one check: what must hold between any two events,
+// whatever a person does and whenever. The whole-game tests, the random-action
+// fuzzer and the exhaustive turn-machine search all call it after every step.
+#pragma once
+
+#include <string>
+
+#include "hra.h"
+
+namespace panoly::testing {
+
+// The pieces the rules let the player on turn move with the throw Hod, as a
+// bit set (bit k for piece k). Worked out from each piece's distance along
+// its own way round, independently of the rules' own code.
+unsigned allowedPieces(const StavHry& stav);
+
+// Where piece k standing at a position is drawn.
+Point drawnAt(int k, int pozice);
+
+// A description of the first broken invariant, or "" when all hold. Before
+// the first START only the untouched board is checked.
+std::string brokenInvariant(const Hra& hra);
+
+}  // namespace panoly::testing

@@ -1,0 +1,39 @@
+// HeadlessTarget: Hra on a virtual clock with the program's own generator.
+#include "headless_target.h"
+
+#include "game_invariants.h"
+
+namespace panoly::fuzz {
+
+HeadlessTarget::HeadlessTarget(std::uint64_t seed)
+    : random_(seed, [this] { return clock_.now(); }), hra_(random_) {
+    for (Timer* t : hra_.timers()) clock_.attach(*t);
+}
+
+void HeadlessTarget::apply(const Action& a) {
+    switch (a.kind) {
+    case Kind::Wait: clock_.advance(a.arg); return;
+    case Kind::InfoOpen: infoOpen_ = true; return;
+    case Kind::InfoClose: infoOpen_ = false; return;
+    default: break;
+    }
+    if (infoOpen_) return;
+    const bool panel = hra_.panel.visible();
+    switch (a.kind) {
+    case Kind::Die: hra_.klikKostka(); break;
+    case Kind::Piece: hra_.klikFigura(a.arg); break;
+    case Kind::Count: if (panel) hra_.klikPocetHracu(a.arg); break;
+    case Kind::Computer: if (panel) hra_.klikPCHrac(a.arg); break;
+    case Kind::Starts: if (panel) hra_.klikZacina(a.arg); break;
+    case Kind::Name: if (panel) hra_.zmenaJmena(a.arg, oddNames()[static_cast<std::size_t>(a.value)]); break;
+    case Kind::Start: if (panel) hra_.klikStart(); break;
+    case Kind::NewGame: hra_.novaHra(); break;
+    default: break;
+    }
+}
+
+std::string HeadlessTarget::broken() { return testing::brokenInvariant(hra_); }
+
+std::unique_ptr<Target> makeHeadless(std::uint64_t seed) { return std::make_unique<HeadlessTarget>(seed); }
+
+}  // namespace panoly::fuzz

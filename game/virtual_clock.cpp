@@ -69,6 +69,12 @@ std::int64_t VirtualClock::nextDue() const {
     return i < 0 ? -1 : due_[static_cast<std::size_t>(i)];
 }
 
+std::int64_t VirtualClock::dueOf(const Timer& timer) const {
+    const auto i = static_cast<std::size_t>(timer.driverSlot);
+    if (timer.driverSlot < 0 || i >= timers_.size() || timers_[i] != &timer || due_[i] == kNever) return -1;
+    return due_[i];
+}
+
 bool VirtualClock::anyRunning() const { return nextIndex() >= 0; }
 
 bool VirtualClock::step() {

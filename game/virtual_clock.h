@@ -31,6 +31,8 @@ public:
     // Time of the next tick, or -1 when no timer runs.
     std::int64_t nextDue() const;
     bool anyRunning() const;
+    // When the timer ticks next, or -1 when it is stopped or not attached here.
+    std::int64_t dueOf(const Timer& timer) const;
 
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all setup configure build run test bench sim clean
+.PHONY: all setup configure build run test test-sanitized bench sim clean
 
 all: build
 
@@ -22,6 +22,17 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The tests again, built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer in a folder of their own; any finding fails.
+SANITIZED ?= build-sanitized
+test-sanitized: setup
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOLY_SANITIZE=ON -DPANOLY_BUILD_BENCH=OFF
+	cmake --build $(SANITIZED) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
 bench: build
 	sh tools/run-benchmarks.sh $(BUILD)

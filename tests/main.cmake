@@ -13,3 +13,16 @@ gtest_discover_tests(test_main_window
 add_test(NAME panoly_ignores_arguments
   COMMAND sh -c "$<TARGET_FILE:panoly> --bogus -x 'a b' -platform offscreen -quit-after-start & pid=$!; sleep 2; kill $pid; wait $pid; test $? -eq 143")
 set_tests_properties(panoly_ignores_arguments PROPERTIES ENVIRONMENT ${PANOLY_QT_TEST_ENV})
+
+# Without a display, or with a platform plugin that cannot load, the program
+# says in one line that it needs a graphical desktop and ends with status 1.
+foreach(platform none nosuchplatform)
+  if(platform STREQUAL "none")
+    set(panoly_env "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM")
+  else()
+    set(panoly_env "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=${platform}")
+  endif()
+  add_test(NAME panoly_needs_a_desktop_${platform}
+    COMMAND sh -c "${panoly_env} $<TARGET_FILE:panoly> 2>err.txt; status=$?; cat err.txt; test $status -eq 1 && grep -q 'graphical desktop' err.txt && test $(wc -l < err.txt) -eq 1")
+  set_tests_properties(panoly_needs_a_desktop_${platform} PROPERTIES TIMEOUT 60)
+endforeach()

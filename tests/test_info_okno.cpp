@@ -211,7 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Klavesa{"PageDown", Qt::Key_PageDown, {}, false}, Klavesa{"Home", Qt::Key_Home, {}, false},
                       Klavesa{"F1", Qt::Key_F1, {}, false}, Klavesa{"F2", Qt::Key_F2, {}, false},
                       Klavesa{"Delete", Qt::Key_Delete, {}, false}, Klavesa{"Shift", Qt::Key_Shift, {}, false},
-                      Klavesa{"Control", Qt::Key_Control, {}, false}, Klavesa{"Alt", Qt::Key_Alt, {}, false}),
+                      Klavesa{"Control", Qt::Key_Control, {}, false}, Klavesa{"Alt", Qt::Key_Alt, {}, false},
+                      Klavesa{"AltI", Qt::Key_I, Qt::AltModifier, false}, Klavesa{"AltH", Qt::Key_H, Qt::AltModifier, false},
+                      Klavesa{"AltK", Qt::Key_K, Qt::AltModifier, false}, Klavesa{"SuperK", Qt::Key_K, Qt::MetaModifier, false},
+                      Klavesa{"AltEnter", Qt::Key_Return, Qt::AltModifier, false},
+                      Klavesa{"CtrlA", Qt::Key_A, Qt::ControlModifier, true}),
     [](const auto& p) { return std::string(p.param.co); });
 
 TEST_F(OknoTest, ClosingHidesStopsEveryTimerAndDestroys) {
@@ -261,6 +265,23 @@ TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
     EXPECT_TRUE(modalni);
     EXPECT_GT(tiky, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Without a window manager nobody else hands the keyboard back: the window
+// that opened Info takes it itself once Info has closed.
+TEST(OtevriInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
+    QWidget hlavni;
+    hlavni.resize(200, 200);
+    hlavni.show();
+    hlavni.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hlavni));
+    QTimer::singleShot(50, [] {
+        if (auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget()))
+            QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+    });
+    otevriInfo(&hlavni);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &hlavni);
 }
 
 }  // namespace

@@ -159,6 +159,33 @@ TEST_F(MainWindow, ThePanelsTabOrder) {
     EXPECT_EQ(chain, expected);
 }
 
+// Tab stops once in each option group, on its selected option.
+TEST_F(MainWindow, TabEntersAnOptionGroupOnItsSelectedOption) {
+    SetupPanelWidget& panel = *okno.frmStartHry;
+    okno.mnuNovaHra->trigger();
+    QApplication::setActiveWindow(&okno);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    panel.txtJmenoHrace[2]->setFocus(Qt::OtherFocusReason);
+    auto tab = [](bool forward) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        return QApplication::focusWidget();
+    };
+    // A fresh panel: two players, player 1 starts; players 3 and 4 disabled.
+    EXPECT_EQ(tab(true), panel.optPocetHracu[2]);
+    EXPECT_EQ(tab(true), panel.chkPCHrac[1]);
+    EXPECT_EQ(tab(true), panel.chkPCHrac[2]);
+    EXPECT_EQ(tab(true), panel.optZacina[1]);
+    EXPECT_EQ(tab(true), panel.cmdStart);
+    EXPECT_EQ(tab(false), panel.optZacina[1]);
+    EXPECT_EQ(tab(false), panel.chkPCHrac[2]);
+    // With "náhodně" selected the group's stop is after START.
+    QTest::mouseClick(panel.optZacina[0], Qt::LeftButton);
+    panel.chkPCHrac[2]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(tab(true), panel.cmdStart);
+    EXPECT_EQ(tab(true), panel.optZacina[0]);
+}
+
 // Later in the list is further in front.
 TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
     const QObjectList order = okno.board->children();

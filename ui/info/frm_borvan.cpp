@@ -77,6 +77,10 @@ QFont pismoTextu(double body, bool tucne) {
 // Keys that produce a character close the window; Delete, cursor and
 // function keys and lone modifiers produce none.
 bool davaZnak(const QKeyEvent* e) {
+    // Alt and Super combinations are commands, not characters, even where the
+    // platform attaches the letter's text to them; Ctrl+letter is a control
+    // character and counts.
+    if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -177,6 +181,13 @@ void otevriInfo(const QWidget* kde) {
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();
+    // The keyboard goes back to the window that opened Info, also where no
+    // window manager hands it back.
+    if (kde) {
+        QWidget* owner = const_cast<QWidget*>(kde)->window();
+        owner->activateWindow();
+        owner->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 // Background clicks: press and release on the window itself, where no

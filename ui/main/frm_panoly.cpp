@@ -115,6 +115,8 @@ void FrmPanoly::buildBoard() {
     nameFont.setBold(true);
     for (int p = 1; p <= kPlayers; ++p) {
         auto* label = new QLabel(board);
+        // A name is shown as typed, never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setFont(nameFont);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, kNameLabels[p].colour);

@@ -2,12 +2,70 @@
 // line or environment beyond what Qt itself reads, and the start-up probe's
 // switch used by the benchmarks (see first_frame_probe.h).
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "first_frame_probe.h"
 #include "frm_panoly.h"
 
+namespace {
+
+// Qt ends the program with a fatal message, and a core dump, when it finds no
+// display or cannot load its platform plugin. Panoly says in one line what it
+// needs and ends with status 1 instead. The platform's own messages while the
+// application starts are held back until it is clear they are not about that
+// failure; all others go straight on to Qt's handler.
+QtMessageHandler qtHandler = nullptr;
+bool starting = true;
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString message;
+};
+std::vector<HeldMessage>& held() {
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
+
+void forward(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qtHandler) qtHandler(type, context, message);
+}
+
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (starting && platform && type != QtFatalMsg) {
+        held().push_back({type, context.category, message});
+        return;
+    }
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fputs("panoly: Panoly potřebuje grafické prostředí (X11 nebo Wayland). / "
+                   "Panoly needs a graphical desktop (X11 or Wayland).\n",
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    forward(type, context, message);
+}
+
+// Passes on what was held back while the application started.
+void startedUp() {
+    starting = false;
+    for (const HeldMessage& m : held()) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        forward(m.type, context, m.message);
+    }
+    held().clear();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    qtHandler = qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);
+    startedUp();
     panoly::FrmPanoly window;
     panoly::watchFirstFrame(window);
     window.show();

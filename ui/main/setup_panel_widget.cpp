@@ -94,8 +94,8 @@ void SetupPanelWidget::build() {
         lblPopisek[i] = label;
     }
 
-    auto* pocetGroup = new QButtonGroup(this);
-    auto* zacinaGroup = new QButtonGroup(this);
+    auto* pocetGroup = pocetGroup_ = new QButtonGroup(this);
+    auto* zacinaGroup = zacinaGroup_ = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
         optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], pocetGroup, p, this);
         connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.klikPocetHracu(p); });
@@ -138,6 +138,36 @@ void SetupPanelWidget::build() {
     chain(optZacina[0]);
 }
 
+// Tab and Shift+Tab stop once in each option group, on its selected option
+// (on any of its enabled options when the selected one is disabled), as in
+// any dialog; the arrow keys move within a group.
+bool SetupPanelWidget::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    if (!from || !isAncestorOf(from)) return QGroupBox::focusNextPrevChild(next);
+    const QButtonGroup* fromGroup = groupOf(from);
+    QWidget* w = from;
+    for (int guard = 0; guard < 64; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from || !isAncestorOf(w)) break;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        if (const QButtonGroup* group = groupOf(w)) {
+            const QAbstractButton* selected = group->checkedButton();
+            const bool selectedUsable = selected && selected->isEnabled();
+            if (selectedUsable ? w != selected : group == fromGroup) continue;
+        }
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QGroupBox::focusNextPrevChild(next);
+}
+
+const QButtonGroup* SetupPanelWidget::groupOf(const QWidget* w) const {
+    for (const QButtonGroup* g : {pocetGroup_, zacinaGroup_})
+        for (const QAbstractButton* b : g->buttons())
+            if (b == w) return g;
+    return nullptr;
+}
+
 void SetupPanelWidget::syncAll() {
     panelChanged(PanelPart::Frame, 0);
     for (int p = 1; p <= kPlayers; ++p) {
@@ -176,7 +206,8 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
         for (int i = 0; i <= kPlayers; ++i) {
             optZacina[i]->setChecked(model.zacina() == i);
             optZacina[i]->setEnabled(model.zacinaEnabled(i));
-            optZacina[i]->setText(qs(model.zacinaCaption(i)));
+            // A name is shown as typed: an ampersand in it is no access key.
+            optZacina[i]->setText(qs(model.zacinaCaption(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
         }
         break;
     }

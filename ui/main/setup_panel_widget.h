@@ -33,10 +33,16 @@ public:
     std::array<QRadioButton*, 5> optZacina{};      // 0..4
     QPushButton* cmdStart = nullptr;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void build();
     void syncAll();
+    const QButtonGroup* groupOf(const QWidget* w) const;
 
+    QButtonGroup* pocetGroup_ = nullptr;
+    QButtonGroup* zacinaGroup_ = nullptr;
     Hra& hra_;
 };
 

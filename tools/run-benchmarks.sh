@@ -52,6 +52,13 @@ if [ -x "$game" ]; then
     run "$game" --benchmark_min_time="$min_time" --benchmark_color=false
 fi
 
+fuzz=$build/bench/bench_fuzz
+if [ -x "$fuzz" ]; then
+    section "Random actions per second; the blink with an ordinary and a 10,000-character name"
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*.warning=false' \
+        run "$fuzz" --benchmark_min_time="$min_time" --benchmark_color=false
+fi
+
 sim=$build/tools/panoly-sim
 if [ -x "$sim" ]; then
     section "panoly-sim: all-computer games on the virtual clock"

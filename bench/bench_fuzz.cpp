@@ -1,0 +1,64 @@
+// Random actions per second, headless and through the real window, and what
+// a 10,000-character name costs the board: the name label's blink drawn with
+// an ordinary name against the same with the long one, in the same run.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+#include "frm_panoly.h"
+#include "fuzz/actions.h"
+#include "fuzz/headless_target.h"
+#include "virtual_clock.h"
+
+namespace {
+
+using namespace panoly;
+
+void BM_HeadlessActions(benchmark::State& state) {
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const auto actions = fuzz::randomActions(seed, 2000);
+        fuzz::HeadlessTarget target(seed++);
+        for (const fuzz::Action& a : actions) {
+            target.apply(a);
+            benchmark::DoNotOptimize(target.broken());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_HeadlessActions)->Unit(benchmark::kMillisecond);
+
+// The blink of a person's name on a running board, drawn each time: an
+// ordinary name (arg 0) and the 10,000-character one (arg 1).
+void BM_BlinkAndDraw(benchmark::State& state) {
+    const std::string& name = state.range(0) ? fuzz::oddNames().back() : std::string("Eva");
+    VirtualClock clock;
+    ScriptedRandom random;
+    FrmPanoly window(&random, FrmPanoly::Timers::External);
+    for (Timer* t : window.hra().timers()) clock.attach(*t);
+    window.show();
+    window.mnuNovaHra->trigger();
+    QLineEdit* box = window.frmStartHry->txtJmenoHrace[1];
+    box->selectAll();
+    box->insert(QString::fromStdString(name));
+    window.frmStartHry->cmdStart->click();
+    window.hra().tmrKostka.stop();  // only the blink changes the board
+    for (auto _ : state) {
+        window.hra().tmrUrceniHrace_Timer();
+        benchmark::DoNotOptimize(window.grab());
+    }
+    state.SetLabel(state.range(0) ? "10000-character name" : "ordinary name");
+}
+BENCHMARK(BM_BlinkAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,8 +15,7 @@
 #include <cmath>
 #include <functional>
 
-#include "qt_timer_driver.h"
-#include "virtual_clock.h"
+#include "timer.h"
 
 namespace panoly::info {
 
@@ -98,7 +97,7 @@ int naPixely(double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace
 
-FrmBorvan::FrmBorvan(Hodiny hodiny)
+FrmBorvan::FrmBorvan(TimerDriver& timers)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -139,13 +138,7 @@ FrmBorvan::FrmBorvan(Hodiny hodiny)
     setFocusProxy(txtText_);
 
     animace_.setPohled(this);
-    if (hodiny == Hodiny::Virtualni) {
-        virtualClock_ = std::make_unique<VirtualClock>();
-        for (Timer* t : animace_.casovace()) virtualClock_->attach(*t);
-    } else {
-        qtDriver_ = std::make_unique<QtTimerDriver>();
-        for (Timer* t : animace_.casovace()) qtDriver_->attach(*t);
-    }
+    for (Timer* t : animace_.casovace()) timers.attach(*t);
 }
 
 FrmBorvan::~FrmBorvan() {
@@ -163,8 +156,8 @@ void FrmBorvan::Form_Load(const QWidget* kde) {
     animace_.Form_Load();
 }
 
-FrmBorvan* FrmBorvan::ukaz(const QWidget* kde, Hodiny hodiny) {
-    auto* w = new FrmBorvan(hodiny);
+FrmBorvan* FrmBorvan::ukaz(TimerDriver& timers, const QWidget* kde) {
+    auto* w = new FrmBorvan(timers);
     w->Form_Load(kde);
     w->show();
     w->activateWindow();
@@ -172,8 +165,8 @@ FrmBorvan* FrmBorvan::ukaz(const QWidget* kde, Hodiny hodiny) {
     return w;
 }
 
-void otevriInfo(const QWidget* kde) {
-    QPointer<FrmBorvan> w = FrmBorvan::ukaz(kde);
+void otevriInfo(TimerDriver& timers, const QWidget* kde) {
+    QPointer<FrmBorvan> w = FrmBorvan::ukaz(timers, kde);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();

@@ -39,16 +39,14 @@ bool introCoversBoard(const Board& deska) { return deska.introVisible() && deska
 
 }  // namespace
 
-FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMainWindow(parent) {
+FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
+    : QMainWindow(parent), timers_(timers) {
     if (!random) {
         ownRandom_ = std::make_unique<MixedRandom>(static_cast<std::uint64_t>(timeOfDayMicros()), timeOfDayMicros);
         random = ownRandom_.get();
     }
     hra_ = std::make_unique<Hra>(*random);
-    if (timers == Timers::Qt) {
-        timers_ = std::make_unique<QtTimerDriver>();
-        for (Timer* t : hra_->timers()) timers_->attach(*t);
-    }
+    for (Timer* t : hra_->timers()) timers_.attach(*t);
 
     setWindowTitle(QStringLiteral("Panoly 1.1"));
     setWindowIcon(Pictures::programIcon());
@@ -217,6 +215,6 @@ void FrmPanoly::mnuKonec_Click() {
     QCoreApplication::quit();
 }
 
-void FrmPanoly::mnuInfo_Click() { info::otevriInfo(this); }
+void FrmPanoly::mnuInfo_Click() { info::otevriInfo(timers_, this); }
 
 }  // namespace panoly

@@ -5,10 +5,12 @@
 
 #include "first_frame_probe.h"
 #include "frm_panoly.h"
+#include "qt_timer_driver.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    panoly::FrmPanoly window;
+    panoly::QtTimerDriver timers;
+    panoly::FrmPanoly window(timers);
     panoly::watchFirstFrame(window);
     window.show();
     return app.exec();

@@ -12,7 +12,7 @@ VirtualClock::~VirtualClock() {
 void VirtualClock::attach(Timer& timer) {
     if (find(timer)) return;
     bind(timer, this);
-    entries_.push_back({&timer, 0, 0});
+    entries_.push_back({&timer, kNever, 0});
     if (timer.running()) timerStarted(timer);
 }
 
@@ -24,10 +24,12 @@ VirtualClock::Entry* VirtualClock::find(const Timer& timer) {
 
 const VirtualClock::Entry* VirtualClock::next() const {
     const Entry* best = nullptr;
-    for (const Entry& e : entries_) {
-        if (!e.timer->running()) continue;
-        if (!best || e.due < best->due || (e.due == best->due && e.order < best->order)) best = &e;
-    }
+    std::int64_t bestDue = kNever;
+    for (const Entry& e : entries_)
+        if (e.due < bestDue || (e.due == bestDue && best && e.order < best->order)) {
+            best = &e;
+            bestDue = e.due;
+        }
     return best;
 }
 
@@ -38,8 +40,9 @@ void VirtualClock::timerStarted(Timer& timer) {
     }
 }
 
-// A stopped timer is skipped by the search; starting it schedules it afresh.
-void VirtualClock::timerStopped(Timer&) {}
+void VirtualClock::timerStopped(Timer& timer) {
+    if (Entry* e = find(timer)) e->due = kNever;
+}
 
 void VirtualClock::intervalChanged(Timer& timer) { timerStarted(timer); }
 
@@ -52,27 +55,27 @@ std::int64_t VirtualClock::nextDue() const {
     return e ? e->due : -1;
 }
 
-bool VirtualClock::step() {
-    Entry* e = next();
-    if (!e) return false;
-    Timer& timer = *e->timer;
-    now_ = e->due;
+void VirtualClock::run(Entry& e) {
+    Timer& timer = *e.timer;
+    now_ = e.due;
     // Schedule the following tick before the handler runs, so that a handler
     // that stops, restarts or re-times its own timer has the last word. The
     // handler may attach or destroy timers: the entry is not used after it.
-    e->due += timer.interval();
-    e->order = ++schedules_;
+    e.due += timer.interval();
+    e.order = ++schedules_;
     timer.tick();
+}
+
+bool VirtualClock::step() {
+    Entry* e = next();
+    if (!e) return false;
+    run(*e);
     return true;
 }
 
 void VirtualClock::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
-    for (;;) {
-        const Entry* e = next();
-        if (!e || e->due > end) break;
-        step();
-    }
+    for (Entry* e = next(); e && e->due <= end; e = next()) run(*e);
     now_ = end;
 }
 

@@ -4,6 +4,7 @@
 // the same clock to play whole games as fast as the machine allows.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -37,9 +38,10 @@ public:
     void timerGone(Timer& timer) override;
 
 private:
+    static constexpr std::int64_t kNever = INT64_MAX;
     struct Entry {
         Timer* timer;
-        std::int64_t due;     // of the next tick; meaningless while stopped
+        std::int64_t due;     // of the next tick; kNever while stopped
         std::uint64_t order;  // when last (re)scheduled: earlier wins a tie
     };
     Entry* find(const Timer& timer);
@@ -47,6 +49,7 @@ private:
     // clock drives a handful of timers.
     const Entry* next() const;
     Entry* next() { return const_cast<Entry*>(std::as_const(*this).next()); }
+    void run(Entry& e);
 
     std::vector<Entry> entries_;
     std::int64_t now_ = 0;

@@ -140,7 +140,7 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     EXPECT_FALSE(okno.imgKostka[0]->isEnabled());
     click(okno.imgKostka[0]);
     EXPECT_EQ(hra().stav.PocetHodu, 0);
-    random.setFallback(rFor(2, 1, 5));
+    random.push(rFor(2, 1, 5), 200);
     clock.advance(1000);  // the computer throws a 2: nothing can move
     EXPECT_EQ(hra().stav.PocetHodu, 1);
 }
@@ -149,6 +149,7 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     newGame();
     click(panel().chkPCHrac[1]);
     click(panel().cmdStart);
+    random.push(rFor(4, 1, 5), 20);
     clock.advance(1500);
     okno.mnuKonec->trigger();
     EXPECT_FALSE(okno.isVisible());

@@ -44,6 +44,7 @@ TEST_F(TimingTest, TheDieShowsANewFaceEveryTenthOfASecond) {
 
 TEST_F(TimingTest, TheNameOfThePlayerOnTurnBlinksEveryHalfSecond) {
     start(2);
+    random.push(rFor(4, 1, 5), 20);  // the die rolls meanwhile
     std::vector<bool> seen;
     for (int i = 0; i < 4; ++i) {
         clock.advance(500);
@@ -72,7 +73,7 @@ TEST_F(TimingTest, APersonsUnusableThrowPausesOneSecondWithTheFaceShown) {
 TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
     start(2, {1});
     EXPECT_FALSE(hra.deska.dieEnabled()) << "never enabled for a computer";
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(999);
     EXPECT_TRUE(rec.throws.empty());
     clock.advance(1);
@@ -91,7 +92,7 @@ TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
 
 TEST_F(TimingTest, AComputersFurtherThrowsComeTwoSecondsApart) {
     start(2, {2}, 2);
-    random.setFallback(rFor(3, 1, 5));
+    random.push(rFor(3, 1, 5), 200);
     clock.advance(5000);
     ASSERT_EQ(rec.throws.size(), 3u);
     EXPECT_EQ(rec.throws[0].t, 1000);
@@ -134,6 +135,7 @@ TEST_F(TimingTest, NewGameDuringAPauseLetsThePersonThrowWithThePanelOpen) {
 
 TEST_F(TimingTest, NewGameWhileAPersonIsOnTurnFreezesTheDieNotTheBlink) {
     start(2);
+    random.push(rFor(4, 1, 5), 3);
     clock.advance(300);
     hra.novaHra();
     const int face = hra.deska.dieFace();
@@ -148,7 +150,7 @@ TEST_F(TimingTest, NewGameWhileAPersonIsOnTurnFreezesTheDieNotTheBlink) {
 // during its one-second wait: by New game, or by a person's click.
 TEST_F(TimingTest, NewGameDuringTheComputersMoveWaitNeverHangs) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);  // the computer throws a six: every piece offered
     ASSERT_EQ(enabledPieces().size(), 4u);
     hra.novaHra();
@@ -163,7 +165,7 @@ TEST_F(TimingTest, NewGameDuringTheComputersMoveWaitNeverHangs) {
 
 TEST_F(TimingTest, APersonCannotMoveTheComputersPiecesAndItsMoveStillComes) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
     ASSERT_TRUE(hra.deska.piece(1).enabled);
     hra.klikFigura(1);
@@ -175,7 +177,7 @@ TEST_F(TimingTest, APersonCannotMoveTheComputersPiecesAndItsMoveStillComes) {
 
 TEST_F(TimingTest, TheSearchEndsWhenTheComputersPiecesAreAllDisabled) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
     for (int k = 1; k <= 4; ++k) hra.deska.enablePiece(k, false);
     clock.advance(1000);  // would loop for ever if the search ran blind
@@ -187,7 +189,7 @@ TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {
     for (int k = 1; k <= 3; ++k) place(k, 41 + k);
     place(4, 40);
     hra.deska.movePiece(4, kTrasa[40]);
-    random.setFallback(rFor(1, 1, 5));
+    random.push(rFor(1, 1, 5), 200);
     clock.advance(100);
     hra.klikKostka();
     hra.klikFigura(4);

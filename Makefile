@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all setup configure build run test bench sim clean
+.PHONY: all setup configure build run test bench pictures clean
 
 all: build
 
@@ -25,6 +25,9 @@ test: build
 
 bench: build
 	sh tools/run-benchmarks.sh $(BUILD)
+
+pictures: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pictures
 
 clean:
 	rm -rf $(BUILD)

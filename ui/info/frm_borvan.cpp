@@ -13,41 +13,13 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <cmath>
-#include <functional>
 
+#include "image_control.h"
 #include "timer.h"
 
 namespace panoly::info {
 
 namespace {
-
-// A picture control: shows its picture unscaled at its top-left corner and
-// keeps every click to itself, so that a click on a picture never counts as
-// a click on the window's background.
-class Obrazek final : public QWidget {
-public:
-    Obrazek(QWidget* parent, const QString& soubor) : QWidget(parent), pixmap_(soubor) {
-        setAttribute(Qt::WA_OpaquePaintEvent, !pixmap_.isNull() && !pixmap_.hasAlphaChannel());
-    }
-
-    std::function<void()> klik;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (pixmap_.isNull()) return;
-        QPainter p(this);
-        p.drawPixmap(0, 0, pixmap_);
-    }
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        e->accept();
-        if (klik && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klik();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-
-private:
-    QPixmap pixmap_;
-};
 
 const char* obrazekOvladace(Ovladac o) {
     switch (o) {
@@ -124,8 +96,12 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
             txtText_->setFont(pismoTextu(velikostPismaNavrh, false));
             w = txtText_;
         } else {
-            auto* o = new Obrazek(this, QString::fromLatin1(obrazekOvladace(n.ovladac)));
-            if (n.ovladac == Ovladac::imgInfo) o->klik = [this] { animace_.imgInfo_Click(); };
+            auto* o = new ImageControl(static_cast<int>(n.ovladac), {n.width, n.height}, this);
+            const QPixmap obrazek(QString::fromLatin1(obrazekOvladace(n.ovladac)));
+            o->setPicture(obrazek);
+            o->setAttribute(Qt::WA_OpaquePaintEvent, !obrazek.isNull() && !obrazek.hasAlphaChannel());
+            if (n.ovladac == Ovladac::imgInfo)
+                connect(o, &ImageControl::clicked, this, [this] { animace_.imgInfo_Click(); });
             o->setFocusPolicy(Qt::NoFocus);
             w = o;
         }

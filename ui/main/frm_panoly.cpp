@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "frm_borvan.h"
+#include "window_font.h"
 
 namespace panoly {
 
@@ -23,12 +24,6 @@ const std::array<NameLabel, 5> kNameLabels{{{0, 0, {}},
                                             {424, 32, {0, 192, 0}},
                                             {425, 385, {255, 0, 0}},
                                             {91, 385, {0, 128, 128}}}};
-
-QFont windowFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(9.75);
-    return font;
-}
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
 
@@ -102,9 +97,7 @@ void FrmPanoly::buildBoard() {
         imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->klikFigura(index); });
     }
-    QFont nameFont(QStringLiteral("Times New Roman"));
-    nameFont.setPointSizeF(15);
-    nameFont.setBold(true);
+    const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
         auto* label = new QLabel(board);
         label->setFont(nameFont);
@@ -115,9 +108,9 @@ void FrmPanoly::buildBoard() {
         lblJmenoHrace[p] = label;
     }
 
-    picUvod = new PictureBox({456, 504, kBoardSize, kBoardSize}, board);
+    picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
     picUvod->setPicture(pictures_.intro());
-    picStupne[0] = new PictureBox({496, 360, kBoardSize, kBoardSize}, board);
+    picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
     picStupne[0]->setPicture(pictures_.podium());
     for (int slot = 1; slot <= 3; ++slot)
         picStupne[slot] = new PictureBox(

@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all setup configure build run test test-sanitized bench sim clean
+.PHONY: all setup configure build run test test-sanitized bench pictures clean
 
 all: build
 
@@ -36,6 +36,9 @@ test-sanitized: setup
 
 bench: build
 	sh tools/run-benchmarks.sh $(BUILD)
+
+pictures: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pictures
 
 clean:
 	rm -rf $(BUILD)

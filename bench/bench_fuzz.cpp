@@ -34,9 +34,8 @@ BENCHMARK(BM_HeadlessActions)->Unit(benchmark::kMillisecond);
 void BM_BlinkAndDraw(benchmark::State& state) {
     const std::string& name = state.range(0) ? fuzz::oddNames().back() : std::string("Eva");
     VirtualClock clock;
-    ScriptedRandom random;
-    FrmPanoly window(&random, FrmPanoly::Timers::External);
-    for (Timer* t : window.hra().timers()) clock.attach(*t);
+    MixedRandom random(1, [&clock] { return clock.now(); });
+    FrmPanoly window(clock, &random);
     window.show();
     window.mnuNovaHra->trigger();
     QLineEdit* box = window.frmStartHry->txtJmenoHrace[1];

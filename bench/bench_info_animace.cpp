@@ -17,6 +17,7 @@
 #include <string>
 
 #include "frm_borvan.h"
+#include "qt_timer_driver.h"
 #include "virtual_clock.h"
 
 using panoly::info::FrmBorvan;
@@ -84,7 +85,8 @@ void BM_InfoSkutecnyBeh(benchmark::State& state) {
     double cpu = 0;
     for (auto _ : state) {
         QEventLoop loop;
-        auto* w = new FrmBorvan(FrmBorvan::Hodiny::Qt);
+        panoly::QtTimerDriver timers;
+        auto* w = new FrmBorvan(timers);
         w->show();
         Pozorovatel p(w, &loop);
         const double cpu0 = cpuSekundy();
@@ -115,10 +117,10 @@ void BM_InfoTik(benchmark::State& state) {
     std::int64_t tiky = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* w = new FrmBorvan(FrmBorvan::Hodiny::Virtualni);
+        panoly::VirtualClock c;
+        auto* w = new FrmBorvan(c);
         w->show();
         w->Form_Load();
-        panoly::VirtualClock& c = *w->virtualniHodiny();
         QCoreApplication::processEvents();  // let the window be exposed
         c.advance(od);
         w->repaint();

@@ -7,9 +7,9 @@
 //   bench_startup [--runs N] [--warmup N] [--platform offscreen|xcb]
 //                 [--bare PATH] [--game PATH]
 //
-// Each program is started with PANOLY_BENCH_FIRST_FRAME=1, so it prints the
-// CLOCK_MONOTONIC time of its first frame and its peak RSS (VmHWM) and ends;
-// see ui/main/first_frame_probe.h. Time counts from just before the spawn,
+// Both programs carry the first-frame probe (bench/first_frame_probe.cpp): it
+// prints the CLOCK_MONOTONIC time of the first frame and the peak RSS (VmHWM)
+// and ends the program. Time counts from just before the spawn,
 // so loading the shared libraries is included. Reports medians; never fails
 // on a figure (benchmarks assert nothing).
 #include <fcntl.h>
@@ -51,11 +51,10 @@ std::optional<Sample> runOnce(const std::string& program, const std::string& pla
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("QT_QPA_PLATFORM=", 0) == 0 || entry.rfind("PANOLY_BENCH_FIRST_FRAME=", 0) == 0) continue;
+        if (entry.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
         env.push_back(entry);
     }
     env.push_back("QT_QPA_PLATFORM=" + platform);
-    env.push_back("PANOLY_BENCH_FIRST_FRAME=1");
     std::vector<char*> envp;
     for (auto& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);

@@ -83,9 +83,9 @@ private:
     std::array<bool, kPlayers + 1> labelVisible_{};
     std::array<std::string, kPlayers + 1> labelCaption_{};
     bool introVisible_ = true;
-    Point introPos_{456, 504};   // stored place; the window's load step moves it
+    Point introPos_ = kIntroStoredPlace;    // the window's load step moves it
     std::array<bool, 4> podiumVisible_{};
-    Point podiumPos_{496, 360};  // stored place; the podium moves it to the origin
+    Point podiumPos_ = kPodiumStoredPlace;  // the podium moves it to the origin
     std::array<int, 4> slotPlayer_{};
 };
 

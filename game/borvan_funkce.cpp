@@ -41,7 +41,7 @@ std::int64_t timeOfDayMicros() {
 }
 
 double ScriptedRandom::next() {
-    if (values_.empty()) return fallback_;
+    if (values_.empty()) throw ScriptUsedUp();
     const double r = values_.front();
     values_.pop_front();
     return r;

@@ -75,5 +75,9 @@ inline constexpr std::array<Point, 4> kPodiumSlot{{
 
 // Where the die sits on the board (its centre).
 inline constexpr Point kDiePosition{258, 258};
+// Stored places of the board-sized intro and podium pictures: off the board
+// to the lower right until the window's load step or the podium moves them.
+inline constexpr Point kIntroStoredPlace{456, 504};
+inline constexpr Point kPodiumStoredPlace{496, 360};
 
 }  // namespace panoly

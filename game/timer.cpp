@@ -3,6 +3,11 @@
 
 namespace panoly {
 
+void TimerDriver::bind(Timer& timer, TimerDriver* driver) {
+    if (driver && timer.driver_ && timer.driver_ != driver) timer.driver_->timerGone(timer);
+    timer.driver_ = driver;
+}
+
 Timer::~Timer() {
     if (driver_) driver_->timerGone(*this);
 }

@@ -12,17 +12,25 @@ namespace panoly {
 
 class Timer;
 
-// Whoever makes ticks happen hears about every change of a timer.
+// Whoever makes ticks happen. A timer is attached through the driver, which
+// keeps its own record of it, and hears about every change of it.
 class TimerDriver {
 public:
+    // Drives the timer from now on (a running one is scheduled at once); a
+    // driver that had it before lets go of it.
+    virtual void attach(Timer& timer) = 0;
+
     virtual void timerStarted(Timer& timer) = 0;
     virtual void timerStopped(Timer& timer) = 0;
     virtual void intervalChanged(Timer& timer) = 0;
-    // The timer is being destroyed: forget it.
+    // The timer is being destroyed, or taken over by another driver: forget it.
     virtual void timerGone(Timer& timer) = 0;
 
 protected:
     ~TimerDriver() = default;
+    // Makes `driver` the one the timer tells of its changes; a driver going
+    // away passes null, and the timer then tells nobody.
+    static void bind(Timer& timer, TimerDriver* driver);
 };
 
 class Timer {
@@ -34,7 +42,6 @@ public:
 
     void start();
     void stop();
-    void setEnabled(bool on) { on ? start() : stop(); }
     bool running() const { return running_; }
 
     int interval() const { return interval_; }
@@ -48,11 +55,9 @@ public:
         if (running_ && handler_) handler_();
     }
 
-    void setDriver(TimerDriver* driver) { driver_ = driver; }
-    // A slot the driver may use to find its own record of this timer.
-    int driverSlot = -1;
-
 private:
+    friend class TimerDriver;
+
     int interval_;
     bool running_ = false;
     TimerDriver* driver_ = nullptr;

@@ -1,5 +1,6 @@
-// GoogleTest main for widget tests: a QApplication on the offscreen platform
-// unless a display is asked for explicitly.
+// GoogleTest main of every Qt test: a QApplication on the offscreen platform
+// unless a platform is asked for explicitly (also when the test list is read
+// at build time, outside ctest's environment).
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -25,8 +25,7 @@ QString shown(const std::string& name) { return QString::fromStdString(name); }
 class WindowTarget final : public Target {
 public:
     explicit WindowTarget(std::uint64_t seed)
-        : random_(seed, [this] { return clock_.now(); }), window_(&random_, FrmPanoly::Timers::External) {
-        for (Timer* t : window_.hra().timers()) clock_.attach(*t);
+        : random_(seed, [this] { return clock_.now(); }), window_(clock_, &random_) {
         window_.show();
     }
     ~WindowTarget() override {
@@ -41,7 +40,7 @@ public:
         switch (a.kind) {
         case Kind::Wait: clock_.advance(a.arg); break;
         case Kind::InfoOpen:
-            if (!info_) info_ = info::FrmBorvan::ukaz(&window_, info::FrmBorvan::Hodiny::Virtualni);
+            if (!info_) info_ = info::FrmBorvan::ukaz(clock_, &window_);
             break;
         case Kind::InfoClose:
             if (info_) {
@@ -126,8 +125,7 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
     const std::string& name = oddNames()[GetParam()];
     VirtualClock clock;
     MixedRandom random(3, [&clock] { return clock.now(); });
-    FrmPanoly game(&random, FrmPanoly::Timers::External);
-    for (Timer* t : game.hra().timers()) clock.attach(*t);
+    FrmPanoly game(clock, &random);
     game.show();
     game.mnuNovaHra->trigger();
     SetupPanelWidget& panel = *game.frmStartHry;

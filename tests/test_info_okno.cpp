@@ -27,8 +27,8 @@ protected:
         dokonciMazani();
     }
 
-    void otevri() { w = FrmBorvan::ukaz(nullptr, FrmBorvan::Hodiny::Virtualni); }
-    void vpred(std::int64_t ms) { w->virtualniHodiny()->advance(ms); }
+    void otevri() { w = FrmBorvan::ukaz(clock); }
+    void vpred(std::int64_t ms) { clock.advance(ms); }
     static void dokonciMazani() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A click where a user would click: on whatever widget lies under the
@@ -46,6 +46,7 @@ protected:
     QPoint poloha(Ovladac o) { return w->ovladac(o)->pos(); }
     bool ukazano(Ovladac o) { return w->ovladac(o)->isVisibleTo(w.data()); }
 
+    VirtualClock clock;
     QPointer<FrmBorvan> w;
 };
 
@@ -119,7 +120,7 @@ TEST_F(OknoTest, DrawsTheEndOfEveryPhase) {
     EXPECT_TRUE(ukazano(Ovladac::imgInfo));
     EXPECT_FALSE(ukazano(Ovladac::imgOkno));
     EXPECT_FALSE(ukazano(Ovladac::txtText));
-    EXPECT_FALSE(w->virtualniHodiny()->anyRunning());
+    EXPECT_FALSE(clock.anyRunning());
 
     // The box shows the 300 typed characters, CR LF as one line break.
     const QString ocekavany = QString::fromLatin1(w->animace().TextKodu.substr(0, 300)).replace("\r\n", "\n");
@@ -224,7 +225,7 @@ TEST_F(OknoTest, ClosingHidesStopsEveryTimerAndDestroys) {
     QTest::keyClick(w->txtText(), Qt::Key_X);
     ASSERT_FALSE(w.isNull()) << "destroyed later, not inside its own handler";
     EXPECT_FALSE(okno->isVisible());
-    EXPECT_FALSE(okno->virtualniHodiny()->anyRunning());
+    EXPECT_FALSE(clock.anyRunning());
     EXPECT_TRUE(zavreno());
 }
 
@@ -250,18 +251,25 @@ TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
     EXPECT_EQ(w->txtText()->toPlainText(), "A");
 }
 
+// Another timer of the program keeps ticking while the window is open; on
+// its sixth tick it closes the window by a key.
 TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
+    VirtualClock clock;
     int tiky = 0;
-    QTimer jinyCasovac;
-    QObject::connect(&jinyCasovac, &QTimer::timeout, [&] { ++tiky; });
-    jinyCasovac.start(10);
     bool modalni = false;
-    QTimer::singleShot(200, [&] {
+    QTimer jinyCasovac;
+    QObject::connect(&jinyCasovac, &QTimer::timeout, [&] {
+        if (++tiky <= 5) return;
+        jinyCasovac.stop();
         auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget());
         modalni = okno != nullptr;
-        if (okno) QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+        if (okno)
+            QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+        else
+            QApplication::closeAllWindows();  // fail, but do not hang
     });
-    otevriInfo();
+    jinyCasovac.start(0);
+    otevriInfo(clock);
     EXPECT_TRUE(modalni);
     EXPECT_GT(tiky, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -275,22 +283,17 @@ TEST(OtevriInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
     hlavni.show();
     hlavni.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&hlavni));
-    QTimer::singleShot(50, [] {
+    VirtualClock clock;
+    QTimer::singleShot(0, [] {
         if (auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget()))
             QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+        else
+            QApplication::closeAllWindows();  // fail, but do not hang
     });
-    otevriInfo(&hlavni);
+    otevriInfo(clock, &hlavni);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &hlavni);
 }
 
 }  // namespace
 }  // namespace panoly::info
-
-int main(int argc, char** argv) {
-    // Also when the test list is read at build time, outside ctest's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,14 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
+#include "virtual_clock.h"
 
 namespace panoly {
 namespace {
 
 class MainWindow : public ::testing::Test {
 protected:
-    MainWindow() : okno(&random, FrmPanoly::Timers::External) { okno.show(); }
+    MainWindow() : okno(clock, &random) { okno.show(); }
     ScriptedRandom random;
+    VirtualClock clock;
     FrmPanoly okno;
 };
 

@@ -1,7 +1,6 @@
 // Playing through the real widgets: the panel, a whole game by clicks, the
 // podium pictures, New game and the Info window over a running game.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTest>
@@ -16,10 +15,7 @@ namespace {
 
 class Play : public ::testing::Test {
 protected:
-    Play() : okno(&random, FrmPanoly::Timers::External) {
-        for (Timer* t : okno.hra().timers()) clock.attach(*t);
-        okno.show();
-    }
+    Play() : okno(clock, &random) { okno.show(); }
     // Near the left edge: an option button or check box takes clicks only on
     // its indicator and caption.
     static void click(QWidget* w) {
@@ -99,9 +95,8 @@ TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
 // One person plays a whole game by clicking the die and the first enabled piece.
 TEST_F(Play, APersonPlaysAWholeGameByClicks) {
     MixedRandom dice(99, [this] { return clock.now(); });
-    FrmPanoly game(&dice, FrmPanoly::Timers::External);
     VirtualClock gameClock;
-    for (Timer* t : game.hra().timers()) gameClock.attach(*t);
+    FrmPanoly game(gameClock, &dice);
     game.show();
     game.mnuNovaHra->trigger();
     click(game.frmStartHry->optPocetHracu[1]);
@@ -145,7 +140,7 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     EXPECT_FALSE(okno.imgKostka[0]->isEnabled());
     click(okno.imgKostka[0]);
     EXPECT_EQ(hra().stav.PocetHodu, 0);
-    random.setFallback(rFor(2, 1, 5));
+    random.push(rFor(2, 1, 5), 200);
     clock.advance(1000);  // the computer throws a 2: nothing can move
     EXPECT_EQ(hra().stav.PocetHodu, 1);
 }
@@ -154,6 +149,7 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     newGame();
     click(panel().chkPCHrac[1]);
     click(panel().cmdStart);
+    random.push(rFor(4, 1, 5), 20);
     clock.advance(1500);
     okno.mnuKonec->trigger();
     EXPECT_FALSE(okno.isVisible());
@@ -163,15 +159,18 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     EXPECT_EQ(hra().stav.Pozice, before.Pozice);
 }
 
-// The Info window is modal, but the game behind it goes on: real Qt timers.
+// The Info window is modal, but the game behind it goes on: both windows'
+// timers tick through the same driver.
 TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
-    FrmPanoly okno;
+    VirtualClock clock;
+    MixedRandom dice(5, [&clock] { return clock.now(); });
+    FrmPanoly okno(clock, &dice);
     okno.show();
     okno.mnuNovaHra->trigger();
     QTest::mouseClick(okno.frmStartHry->chkPCHrac[1], Qt::LeftButton);
     QTest::mouseClick(okno.frmStartHry->chkPCHrac[2], Qt::LeftButton);
     QTest::mouseClick(okno.frmStartHry->cmdStart, Qt::LeftButton);
-    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::ukaz(&okno);
+    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::ukaz(clock, &okno);
     ASSERT_TRUE(infoWindow);
     EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
 
@@ -181,10 +180,8 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
     } throws;
     okno.hra().setEvents(&throws);
     std::set<qint64> faces;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < 2500) {
-        QTest::qWait(20);
+    for (int ms = 0; ms < 2500; ms += 20) {
+        clock.advance(20);
         faces.insert(okno.imgKostka[0]->picture().cacheKey());
     }
     okno.hra().setEvents(nullptr);

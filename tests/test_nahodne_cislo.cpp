@@ -42,12 +42,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{5, 7, 5.0 / 6.0, 8},
                       Case{13, 15, kJustBelowOne, 16}));
 
-TEST(NahodneCislo, LeavesItsArgumentsAlone) {
-    ScriptedRandom r{0.5};
-    const std::int16_t low = 1, high = 5;
-    (void)NahodneCislo(low, high, r);
-    EXPECT_EQ(low, 1);
-    EXPECT_EQ(high, 5);
+// Every game's course hangs on how many values of r each call uses up.
+TEST(NahodneCislo, DrawsExactlyOneRACall) {
+    ScriptedRandom r{0.05, 0.9};
+    EXPECT_EQ(NahodneCislo(1, 5, r), 1);
+    EXPECT_EQ(r.left(), 1u);
+    EXPECT_EQ(NahodneCislo(1, 5, r), 6);
+    EXPECT_EQ(r.left(), 0u);
+}
+
+TEST(ScriptedRandom, ADrawPastTheEndOfTheScriptFails) {
+    ScriptedRandom r{0.25};
+    r.push(0.75, 2);
+    EXPECT_EQ(r.next(), 0.25);
+    EXPECT_EQ(r.next(), 0.75);
+    EXPECT_EQ(r.next(), 0.75);
+    EXPECT_THROW(r.next(), ScriptUsedUp);
 }
 
 TEST(RFor, GivesTheAskedValue) {

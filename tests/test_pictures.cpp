@@ -1,7 +1,7 @@
 // The pictures as the windows load them from the resources: every file decodes
 // in its format and size, keeps its transparency, and the artwork lies where
 // the board's coordinate tables put the pieces.
-#include "game/geometry.h"
+#include "geometry.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -546,12 +546,3 @@ TEST(Podium, EachStepTopIsRightUnderItsSlot)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -46,6 +46,7 @@ TEST_F(TimingTest, TheDieShowsANewFaceEveryTenthOfASecond) {
 
 TEST_F(TimingTest, TheNameOfThePlayerOnTurnBlinksEveryHalfSecond) {
     start(2);
+    random.push(rFor(4, 1, 5), 20);  // the die rolls meanwhile
     std::vector<bool> seen;
     for (int i = 0; i < 4; ++i) {
         clock.advance(500);
@@ -74,7 +75,7 @@ TEST_F(TimingTest, APersonsUnusableThrowPausesOneSecondWithTheFaceShown) {
 TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
     start(2, {1});
     EXPECT_FALSE(hra.deska.dieEnabled()) << "never enabled for a computer";
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(999);
     EXPECT_TRUE(rec.throws.empty());
     clock.advance(1);
@@ -93,7 +94,7 @@ TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
 
 TEST_F(TimingTest, AComputersFurtherThrowsComeTwoSecondsApart) {
     start(2, {2}, 2);
-    random.setFallback(rFor(3, 1, 5));
+    random.push(rFor(3, 1, 5), 200);
     clock.advance(5000);
     ASSERT_EQ(rec.throws.size(), 3u);
     EXPECT_EQ(rec.throws[0].t, 1000);
@@ -136,6 +137,7 @@ TEST_F(TimingTest, NewGameDuringAPauseLetsThePersonThrowWithThePanelOpen) {
 
 TEST_F(TimingTest, NewGameWhileAPersonIsOnTurnFreezesTheDieNotTheBlink) {
     start(2);
+    random.push(rFor(4, 1, 5), 3);
     clock.advance(300);
     hra.novaHra();
     const int face = hra.deska.dieFace();
@@ -150,7 +152,7 @@ TEST_F(TimingTest, NewGameWhileAPersonIsOnTurnFreezesTheDieNotTheBlink) {
 // during its one-second wait: by New game, or by a person's click.
 TEST_F(TimingTest, NewGameDuringTheComputersMoveWaitNeverHangs) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);  // the computer throws a six: every piece offered
     ASSERT_EQ(enabledPieces().size(), 4u);
     hra.novaHra();
@@ -165,7 +167,7 @@ TEST_F(TimingTest, NewGameDuringTheComputersMoveWaitNeverHangs) {
 
 TEST_F(TimingTest, APersonCannotMoveTheComputersPiecesAndItsMoveStillComes) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
     ASSERT_TRUE(hra.deska.piece(1).enabled);
     hra.klikFigura(1);
@@ -177,7 +179,7 @@ TEST_F(TimingTest, APersonCannotMoveTheComputersPiecesAndItsMoveStillComes) {
 
 TEST_F(TimingTest, TheSearchEndsWhenTheComputersPiecesAreAllDisabled) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
     for (int k = 1; k <= 4; ++k) hra.deska.enablePiece(k, false);
     clock.advance(1000);  // would loop for ever if the search ran blind
@@ -212,6 +214,7 @@ TEST_F(TimingTest, StartDuringAPauseOfTheReplacedGameKeepsOneThrowPerLiveDie) {
 
 TEST_F(TimingTest, TheReplacedGamesComputerThrowNeverThrowsForAPerson) {
     start(2, {1});
+    random.push(rFor(3, 1, 5), 200);  // the die rolls meanwhile
     clock.advance(500);  // the computer's throw is due in half a second
     hra.novaHra();
     hra.klikPCHrac(1);   // player 1 is now a person
@@ -224,6 +227,7 @@ TEST_F(TimingTest, TheReplacedGamesComputerThrowNeverThrowsForAPerson) {
 
 TEST_F(TimingTest, AComputerStartingTheNewGameWaitsItsFullSecond) {
     start(2, {1});
+    random.push(rFor(3, 1, 5), 200);
     clock.advance(900);
     hra.novaHra();
     hra.klikStart();
@@ -237,7 +241,7 @@ TEST_F(TimingTest, AComputerStartingTheNewGameWaitsItsFullSecond) {
 
 TEST_F(TimingTest, TheReplacedGamesComputerMoveNeverMovesInTheNewGame) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);  // the computer throws a six; its move is due in a second
     ASSERT_TRUE(hra.tmrHraPC.running());
     hra.novaHra();
@@ -251,7 +255,7 @@ TEST_F(TimingTest, TheReplacedGamesComputerMoveNeverMovesInTheNewGame) {
 // but only while that turn still waits for its throw.
 TEST_F(TimingTest, AStrayComputerThrowTickThrowsOnlyForAComputerWaitingToThrow) {
     start(2, {1});
-    random.setFallback(rFor(6, 1, 5));
+    random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
     ASSERT_EQ(enabledPieces().size(), 4u);
     // A tick that outlived its turn arrives while the move is pending.
@@ -269,7 +273,7 @@ TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {
     for (int k = 1; k <= 3; ++k) place(k, 41 + k);
     place(4, 40);
     hra.deska.movePiece(4, kTrasa[40]);
-    random.setFallback(rFor(1, 1, 5));
+    random.push(rFor(1, 1, 5), 200);
     clock.advance(100);
     hra.klikKostka();
     hra.klikFigura(4);

@@ -141,3 +141,30 @@ TEST(ClockAndTimers, EitherMayGoFirst) {
 
 }  // namespace
 }  // namespace panoly
+
+namespace panoly {
+namespace {
+
+// A timer has one driver: attaching it again, to the same clock or another,
+// never makes it tick twice.
+TEST(ClockAndTimers, ATimerTicksThroughTheLastDriverItWasAttachedTo) {
+    Timer timer(10);
+    int ticks = 0;
+    timer.onTick([&] { ++ticks; });
+    VirtualClock first, second;
+    first.attach(timer);
+    first.attach(timer);
+    timer.start();
+    first.advance(100);
+    EXPECT_EQ(ticks, 10);
+    second.attach(timer);
+    EXPECT_FALSE(first.anyRunning());
+    EXPECT_EQ(second.nextDue(), 10) << "a running timer is scheduled on attaching";
+    first.advance(100);
+    EXPECT_EQ(ticks, 10);
+    second.advance(100);
+    EXPECT_EQ(ticks, 20);
+}
+
+}  // namespace
+}  // namespace panoly

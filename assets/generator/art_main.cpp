@@ -1,6 +1,6 @@
 #include "art.h"
 
-#include "game/geometry.h"
+#include "geometry.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
 
     panoly::VirtualClock clock;
     panoly::MixedRandom random(seed, [&clock] { return clock.now(); });
-    panoly::FrmPanoly window(&random, panoly::FrmPanoly::Timers::External);
-    for (panoly::Timer* t : window.hra().timers()) clock.attach(*t);
+    panoly::FrmPanoly window(clock, &random);
     window.show();
     panoly::Hra& hra = window.hra();
 

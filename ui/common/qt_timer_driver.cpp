@@ -5,31 +5,34 @@ namespace panoly {
 
 QtTimerDriver::~QtTimerDriver() {
     // The timers may outlive this driver; leave them without one.
-    for (Timer* t : timers_)
-        if (t) t->setDriver(nullptr);
+    for (auto& [timer, qtimer] : qtimers_) bind(*timer, nullptr);
 }
 
 void QtTimerDriver::attach(Timer& timer) {
-    timer.driverSlot = static_cast<int>(qtimers_.size());
+    if (qtimers_.count(&timer)) return;
+    bind(timer, this);
     auto q = std::make_unique<QTimer>();
     q->setTimerType(Qt::PreciseTimer);
-    Timer* t = &timer;
-    connect(q.get(), &QTimer::timeout, this, [t] { t->tick(); });
-    qtimers_.push_back(std::move(q));
-    timers_.push_back(t);
-    timer.setDriver(this);
+    connect(q.get(), &QTimer::timeout, this, [t = &timer] { t->tick(); });
+    qtimers_.emplace(&timer, std::move(q));
     if (timer.running()) timerStarted(timer);
 }
 
-void QtTimerDriver::timerStarted(Timer& timer) { qtimer(timer).start(timer.interval()); }
+void QtTimerDriver::timerStarted(Timer& timer) { qtimers_.at(&timer)->start(timer.interval()); }
 
-void QtTimerDriver::timerStopped(Timer& timer) { qtimer(timer).stop(); }
+void QtTimerDriver::timerStopped(Timer& timer) { qtimers_.at(&timer)->stop(); }
 
-void QtTimerDriver::intervalChanged(Timer& timer) { qtimer(timer).start(timer.interval()); }
+void QtTimerDriver::intervalChanged(Timer& timer) { qtimers_.at(&timer)->start(timer.interval()); }
 
 void QtTimerDriver::timerGone(Timer& timer) {
-    qtimer(timer).stop();
-    timers_[static_cast<std::size_t>(timer.driverSlot)] = nullptr;
+    const auto it = qtimers_.find(&timer);
+    if (it == qtimers_.end()) return;
+    // The timer may go inside its own tick: its QTimer goes once that is over.
+    QTimer* q = it->second.release();
+    qtimers_.erase(it);
+    q->stop();
+    q->disconnect();
+    q->deleteLater();
 }
 
 }  // namespace panoly

@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QTimer>
-#include <vector>
 #include <memory>
+#include <unordered_map>
 
 #include "timer.h"
 
@@ -16,7 +16,7 @@ public:
     explicit QtTimerDriver(QObject* parent = nullptr) : QObject(parent) {}
     ~QtTimerDriver() override;
 
-    void attach(Timer& timer);
+    void attach(Timer& timer) override;
 
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
@@ -24,10 +24,7 @@ public:
     void timerGone(Timer& timer) override;
 
 private:
-    QTimer& qtimer(Timer& timer) { return *qtimers_[static_cast<std::size_t>(timer.driverSlot)]; }
-
-    std::vector<Timer*> timers_;
-    std::vector<std::unique_ptr<QTimer>> qtimers_;
+    std::unordered_map<Timer*, std::unique_ptr<QTimer>> qtimers_;
 };
 
 }  // namespace panoly

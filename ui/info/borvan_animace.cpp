@@ -50,12 +50,6 @@ std::array<Timer*, 7> BorvanAnimace::casovace() {
     return out;
 }
 
-bool BorvanAnimace::nejakyCasovacBezi() const {
-    for (Timer BorvanAnimace::*t : vsechnyCasovace)
-        if ((this->*t).running()) return true;
-    return false;
-}
-
 void BorvanAnimace::konecFaze(int kroku, Timer& tato, Timer& dalsi) {
     if (Krok != kroku) return;
     Krok = 0;

@@ -74,7 +74,6 @@ public:
 
     // The seven timers, for a driver to attach.
     std::array<Timer*, 7> casovace();
-    bool nejakyCasovacBezi() const;
 
     // Handlers.
     void Form_Load();

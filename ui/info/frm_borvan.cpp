@@ -13,42 +13,13 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <cmath>
-#include <functional>
 
-#include "qt_timer_driver.h"
-#include "virtual_clock.h"
+#include "image_control.h"
+#include "timer.h"
 
 namespace panoly::info {
 
 namespace {
-
-// A picture control: shows its picture unscaled at its top-left corner and
-// keeps every click to itself, so that a click on a picture never counts as
-// a click on the window's background.
-class Obrazek final : public QWidget {
-public:
-    Obrazek(QWidget* parent, const QString& soubor) : QWidget(parent), pixmap_(soubor) {
-        setAttribute(Qt::WA_OpaquePaintEvent, !pixmap_.isNull() && !pixmap_.hasAlphaChannel());
-    }
-
-    std::function<void()> klik;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (pixmap_.isNull()) return;
-        QPainter p(this);
-        p.drawPixmap(0, 0, pixmap_);
-    }
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        e->accept();
-        if (klik && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) klik();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-
-private:
-    QPixmap pixmap_;
-};
 
 const char* obrazekOvladace(Ovladac o) {
     switch (o) {
@@ -102,7 +73,7 @@ int naPixely(double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace
 
-FrmBorvan::FrmBorvan(Hodiny hodiny)
+FrmBorvan::FrmBorvan(TimerDriver& timers)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -129,8 +100,12 @@ FrmBorvan::FrmBorvan(Hodiny hodiny)
             txtText_->setFont(pismoTextu(velikostPismaNavrh, false));
             w = txtText_;
         } else {
-            auto* o = new Obrazek(this, QString::fromLatin1(obrazekOvladace(n.ovladac)));
-            if (n.ovladac == Ovladac::imgInfo) o->klik = [this] { animace_.imgInfo_Click(); };
+            auto* o = new ImageControl(static_cast<int>(n.ovladac), {n.width, n.height}, this);
+            const QPixmap obrazek(QString::fromLatin1(obrazekOvladace(n.ovladac)));
+            o->setPicture(obrazek);
+            o->setAttribute(Qt::WA_OpaquePaintEvent, !obrazek.isNull() && !obrazek.hasAlphaChannel());
+            if (n.ovladac == Ovladac::imgInfo)
+                connect(o, &ImageControl::clicked, this, [this] { animace_.imgInfo_Click(); });
             o->setFocusPolicy(Qt::NoFocus);
             w = o;
         }
@@ -143,13 +118,7 @@ FrmBorvan::FrmBorvan(Hodiny hodiny)
     setFocusProxy(txtText_);
 
     animace_.setPohled(this);
-    if (hodiny == Hodiny::Virtualni) {
-        virtualClock_ = std::make_unique<VirtualClock>();
-        for (Timer* t : animace_.casovace()) virtualClock_->attach(*t);
-    } else {
-        qtDriver_ = std::make_unique<QtTimerDriver>();
-        for (Timer* t : animace_.casovace()) qtDriver_->attach(*t);
-    }
+    for (Timer* t : animace_.casovace()) timers.attach(*t);
 }
 
 FrmBorvan::~FrmBorvan() {
@@ -167,8 +136,8 @@ void FrmBorvan::Form_Load(const QWidget* kde) {
     animace_.Form_Load();
 }
 
-FrmBorvan* FrmBorvan::ukaz(const QWidget* kde, Hodiny hodiny) {
-    auto* w = new FrmBorvan(hodiny);
+FrmBorvan* FrmBorvan::ukaz(TimerDriver& timers, const QWidget* kde) {
+    auto* w = new FrmBorvan(timers);
     w->Form_Load(kde);
     w->show();
     w->activateWindow();
@@ -176,8 +145,8 @@ FrmBorvan* FrmBorvan::ukaz(const QWidget* kde, Hodiny hodiny) {
     return w;
 }
 
-void otevriInfo(const QWidget* kde) {
-    QPointer<FrmBorvan> w = FrmBorvan::ukaz(kde);
+void otevriInfo(TimerDriver& timers, const QWidget* kde) {
+    QPointer<FrmBorvan> w = FrmBorvan::ukaz(timers, kde);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();

@@ -5,26 +5,22 @@
 
 #include <QWidget>
 #include <array>
-#include <memory>
 
 #include "borvan_animace.h"
 
 class QPlainTextEdit;
 
 namespace panoly {
-class QtTimerDriver;
-class VirtualClock;
+class TimerDriver;
 }  // namespace panoly
 
 namespace panoly::info {
 
 class FrmBorvan final : public QWidget, private BorvanPohled {
 public:
-    // What drives the seven timers: precise Qt timers in the program, a
-    // virtual clock owned by the window in tests.
-    enum class Hodiny { Qt, Virtualni };
-
-    explicit FrmBorvan(Hodiny hodiny = Hodiny::Qt);
+    // The seven timers tick through `timers`: Qt's driver in the program, a
+    // virtual clock in tests and tools.
+    explicit FrmBorvan(TimerDriver& timers);
     ~FrmBorvan() override;
 
     // Centres the window on the screen (that of `kde` when given) and starts
@@ -32,15 +28,13 @@ public:
     void Form_Load(const QWidget* kde = nullptr);
 
     BorvanAnimace& animace() { return animace_; }
-    // Null unless built with Hodiny::Virtualni.
-    VirtualClock* virtualniHodiny() { return virtualClock_.get(); }
     QWidget* ovladac(Ovladac o) { return ovladace_[static_cast<std::size_t>(o)]; }
     QPlainTextEdit* txtText() { return txtText_; }
     QColor barvaPozadi() const;
 
     // Creates, loads and shows the window application-modal, and returns at
     // once; the window deletes itself when it closes.
-    static FrmBorvan* ukaz(const QWidget* kde = nullptr, Hodiny hodiny = Hodiny::Qt);
+    static FrmBorvan* ukaz(TimerDriver& timers, const QWidget* kde = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -57,10 +51,7 @@ private:
     void pozadiZmeneno() override;
     void zavrit() override;
 
-    // Model first: the drivers below must go before the timers they drive.
     BorvanAnimace animace_;
-    std::unique_ptr<QtTimerDriver> qtDriver_;
-    std::unique_ptr<VirtualClock> virtualClock_;
 
     std::array<QWidget*, pocetOvladacu> ovladace_{};
     QPlainTextEdit* txtText_ = nullptr;
@@ -70,6 +61,6 @@ private:
 // The main window's Info command: loads the Info window, shows it
 // application-modal and returns once it has closed. The caller's timers keep
 // ticking meanwhile (a local event loop runs), but its windows take no input.
-void otevriInfo(const QWidget* kde = nullptr);
+void otevriInfo(TimerDriver& timers, const QWidget* kde = nullptr);
 
 }  // namespace panoly::info

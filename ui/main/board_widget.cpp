@@ -7,16 +7,14 @@
 
 namespace panoly {
 
-BoardWidget::BoardWidget(Source board, std::function<bool()> covered, QWidget* parent)
-    : QWidget(parent), board_(std::move(board)), covered_(std::move(covered)) {
+BoardWidget::BoardWidget(PictureRef board, QWidget* parent) : QWidget(parent), board_(board) {
     setFixedSize(kBoardSize, kBoardSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) {
-    if (covered_()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, board_());
+    painter.drawPixmap(0, 0, board_.pixmap());
 }
 
 }  // namespace panoly

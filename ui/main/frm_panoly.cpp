@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "frm_borvan.h"
+#include "window_font.h"
 
 namespace panoly {
 
@@ -24,31 +25,18 @@ const std::array<NameLabel, 5> kNameLabels{{{0, 0, {}},
                                             {425, 385, {255, 0, 0}},
                                             {91, 385, {0, 128, 128}}}};
 
-QFont windowFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(9.75);
-    return font;
-}
-
 QPoint qpoint(Point p) { return {p.x, p.y}; }
-
-// While the intro lies over the whole board nothing under it is seen: the
-// pieces' and the die's pictures are decoded only once it goes, which keeps
-// them out of the start-up.
-bool introCoversBoard(const Board& deska) { return deska.introVisible() && deska.introPos() == Point{0, 0}; }
 
 }  // namespace
 
-FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMainWindow(parent) {
+FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
+    : QMainWindow(parent), timers_(timers) {
     if (!random) {
         ownRandom_ = std::make_unique<MixedRandom>(static_cast<std::uint64_t>(timeOfDayMicros()), timeOfDayMicros);
         random = ownRandom_.get();
     }
     hra_ = std::make_unique<Hra>(*random);
-    if (timers == Timers::Qt) {
-        timers_ = std::make_unique<QtTimerDriver>();
-        for (Timer* t : hra_->timers()) timers_->attach(*t);
-    }
+    for (Timer* t : hra_->timers()) timers_.attach(*t);
 
     setWindowTitle(QStringLiteral("Panoly 1.1"));
     setWindowIcon(Pictures::programIcon());
@@ -60,8 +48,6 @@ FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMa
     buildMenu();
     buildBoard();
     stackControls();
-    // The load step before the first sync, so the controls start out under
-    // the intro and none of their pictures is decoded yet.
     Form_Load();
     syncAll();
     hra_->deska.setView(this);
@@ -95,8 +81,7 @@ void FrmPanoly::buildMenu() {
 }
 
 void FrmPanoly::buildBoard() {
-    board = new BoardWidget([this]() -> const QPixmap& { return pictures_.board(); },
-                            [this] { return introCoversBoard(hra_->deska); }, this);
+    board = new BoardWidget(pictures_.board(), this);
     setCentralWidget(board);
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
@@ -104,15 +89,15 @@ void FrmPanoly::buildBoard() {
     connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->klikKostka(); });
     for (int face = 1; face <= 6; ++face) {
         imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, board);
+        imgKostka[face]->setPicture(pictures_.dieFace(face));
         imgKostka[face]->hide();  // the faces are only copied onto the die
     }
     for (int k = 1; k <= kPieces; ++k) {
         imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
+        imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->klikFigura(index); });
     }
-    QFont nameFont(QStringLiteral("Times New Roman"));
-    nameFont.setPointSizeF(15);
-    nameFont.setBold(true);
+    const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
         auto* label = new QLabel(board);
         // A name is shown as typed, never read as markup.
@@ -125,9 +110,10 @@ void FrmPanoly::buildBoard() {
         lblJmenoHrace[p] = label;
     }
 
-    picUvod = new PictureBox({456, 504, kBoardSize, kBoardSize}, board);
+    picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
     picUvod->setPicture(pictures_.intro());
-    picStupne[0] = new PictureBox({496, 360, kBoardSize, kBoardSize}, board);
+    picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
+    picStupne[0]->setPicture(pictures_.podium());
     for (int slot = 1; slot <= 3; ++slot)
         picStupne[slot] = new PictureBox(
             {kPodiumSlot[slot].x, kPodiumSlot[slot].y, kPieceWidth, kPieceHeight}, board);
@@ -164,17 +150,13 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = deska.piece(index);
-        if (!introCoversBoard(deska)) imgFig[index]->setPicture(pictures_.piece(ownerOf(index)));
         imgFig[index]->move(qpoint(piece.pos));
         imgFig[index]->setEnabled(piece.enabled);
         imgFig[index]->setVisible(piece.visible);
         break;
     }
     case BoardPart::Die: {
-        // A face is decoded when the die first shows it.
-        const int face = deska.dieFace();
-        if (!introCoversBoard(deska)) imgKostka[face]->setPicture(pictures_.dieFace(face));
-        imgKostka[0]->setPicture(imgKostka[face]->picture());
+        imgKostka[0]->setPicture(pictures_.dieFace(deska.dieFace()));
         imgKostka[0]->setEnabled(deska.dieEnabled());
         break;
     }
@@ -192,18 +174,13 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         picUvod->move(qpoint(deska.introPos()));
         picUvod->setVisible(deska.introVisible());
         if (!deska.introVisible()) board->update();
-        if (!introCoversBoard(deska)) {
-            for (int k = 1; k <= kPieces; ++k) boardChanged(BoardPart::Piece, k);
-            boardChanged(BoardPart::Die, 0);
-        }
         break;
     case BoardPart::Podium:
         if (index == 0) {
-            if (deska.podiumVisible(0)) picStupne[0]->setPicture(pictures_.podium());
             picStupne[0]->move(qpoint(deska.podiumPos()));
         } else {
             const int player = deska.slotPlayer(index);
-            picStupne[index]->setPicture(player ? pictures_.piece(player) : QPixmap());
+            picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());
         }
         picStupne[index]->setVisible(deska.podiumVisible(index));
         break;
@@ -219,6 +196,6 @@ void FrmPanoly::mnuKonec_Click() {
     QCoreApplication::quit();
 }
 
-void FrmPanoly::mnuInfo_Click() { info::otevriInfo(this); }
+void FrmPanoly::mnuInfo_Click() { info::otevriInfo(timers_, this); }
 
 }  // namespace panoly

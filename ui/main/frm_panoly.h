@@ -16,7 +16,7 @@
 #include "image_control.h"
 #include "picture_box.h"
 #include "pictures.h"
-#include "qt_timer_driver.h"
+#include "timer.h"
 #include "setup_panel_widget.h"
 
 namespace panoly {
@@ -24,12 +24,11 @@ namespace panoly {
 class FrmPanoly : public QMainWindow, public BoardView {
     Q_OBJECT
 public:
-    // What makes the game's timers tick: precise Qt timers in the program;
-    // tests may attach a virtual clock to hra().timers() instead.
-    enum class Timers { Qt, External };
-    // With no random source the window makes the program's own, seeded from
-    // the time of day; tests pass a scripted one.
-    explicit FrmPanoly(RandomSource* random = nullptr, Timers timers = Timers::Qt, QWidget* parent = nullptr);
+    // The game's timers, and the Info window's, tick through `timers`: Qt's
+    // driver in the program, a virtual clock in tests and tools. With no
+    // random source the window makes the program's own, seeded from the time
+    // of day; tests pass a scripted one.
+    explicit FrmPanoly(TimerDriver& timers, RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~FrmPanoly() override;
 
     Hra& hra() { return *hra_; }
@@ -61,8 +60,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Hra> hra_;
     Pictures pictures_;
-    // Declared after the game: it goes first and lets go of the timers.
-    std::unique_ptr<QtTimerDriver> timers_;
+    TimerDriver& timers_;
 };
 
 }  // namespace panoly

@@ -1,14 +1,14 @@
-// Panoly: starts the main window. The program takes nothing from its command
-// line or environment beyond what Qt itself reads, and the start-up probe's
-// switch used by the benchmarks (see first_frame_probe.h).
+// Panoly: starts the main window, its timers on precise Qt timers. The
+// program takes nothing from its command line or environment beyond what Qt
+// itself reads.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "first_frame_probe.h"
 #include "frm_panoly.h"
+#include "qt_timer_driver.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);
     startedUp();
-    panoly::FrmPanoly window;
-    panoly::watchFirstFrame(window);
+    panoly::QtTimerDriver timers;
+    panoly::FrmPanoly window(timers);
     window.show();
     return app.exec();
 }

@@ -1,29 +1,27 @@
-// Pictures: lazy decoding of the embedded pictures.
+// Pictures: the resource paths of the main window's pictures.
 #include "pictures.h"
 
-#include <QIcon>
-#include <QString>
+#include <array>
 
 namespace panoly {
 
-const QPixmap& Pictures::load(QPixmap& slot, const char* path) {
-    if (slot.isNull()) slot.load(QString::fromLatin1(path));
-    return slot;
-}
+namespace {
+constexpr std::array<const char*, 7> kDieFaces{nullptr,
+                                               ":/pictures/die1.gif",
+                                               ":/pictures/die2.gif",
+                                               ":/pictures/die3.gif",
+                                               ":/pictures/die4.gif",
+                                               ":/pictures/die5.gif",
+                                               ":/pictures/die6.gif"};
+constexpr std::array<const char*, 5> kPieces{nullptr, ":/pictures/piece1.gif", ":/pictures/piece2.gif",
+                                             ":/pictures/piece3.gif", ":/pictures/piece4.gif"};
+}  // namespace
 
-const QPixmap& Pictures::board() { return load(board_, ":/pictures/board.jpg"); }
-const QPixmap& Pictures::intro() { return load(intro_, ":/pictures/intro.jpg"); }
-const QPixmap& Pictures::podium() { return load(podium_, ":/pictures/podium.jpg"); }
-
-const QPixmap& Pictures::dieFace(int face) {
-    const QByteArray path = ":/pictures/die" + QByteArray::number(face) + ".gif";
-    return load(faces_[face], path.constData());
-}
-
-const QPixmap& Pictures::piece(int player) {
-    const QByteArray path = ":/pictures/piece" + QByteArray::number(player) + ".gif";
-    return load(pieces_[player], path.constData());
-}
+PictureRef Pictures::board() { return cache_.ref(":/pictures/board.jpg"); }
+PictureRef Pictures::intro() { return cache_.ref(":/pictures/intro.jpg"); }
+PictureRef Pictures::podium() { return cache_.ref(":/pictures/podium.jpg"); }
+PictureRef Pictures::dieFace(int face) { return face >= 1 && face <= 6 ? cache_.ref(kDieFaces[face]) : PictureRef(); }
+PictureRef Pictures::piece(int player) { return player >= 1 && player <= 4 ? cache_.ref(kPieces[player]) : PictureRef(); }
 
 QIcon Pictures::programIcon() { return QIcon(QStringLiteral(":/pictures/panoly.ico")); }
 

@@ -1,27 +1,26 @@
-// The main window's pictures, decoded from the embedded resources on first
-// use: the intro and the pieces are needed at once, the board only when the
-// intro goes, the podium only at the end of a game.
+// The main window's pictures in the embedded resources, as references into
+// one cache: each is decoded when a control first paints it. So the board,
+// the pieces and the die cost nothing at start-up while the intro covers
+// them, and the podium nothing until a game ends.
 #pragma once
 
-#include <QPixmap>
-#include <array>
+#include <QIcon>
+
+#include "picture_cache.h"
 
 namespace panoly {
 
 class Pictures {
 public:
-    const QPixmap& board();
-    const QPixmap& intro();
-    const QPixmap& podium();
-    const QPixmap& dieFace(int face);    // 1..6
-    const QPixmap& piece(int player);    // 1..4
+    PictureRef board();
+    PictureRef intro();
+    PictureRef podium();
+    PictureRef dieFace(int face);    // 1..6
+    PictureRef piece(int player);    // 1..4
     static QIcon programIcon();
 
 private:
-    static const QPixmap& load(QPixmap& slot, const char* path);
-    QPixmap board_, intro_, podium_;
-    std::array<QPixmap, 7> faces_;
-    std::array<QPixmap, 5> pieces_;
+    PictureCache cache_;
 };
 
 }  // namespace panoly

@@ -4,18 +4,11 @@
 
 #include <QFont>
 
+#include "window_font.h"
+
 namespace panoly {
 
 namespace {
-
-constexpr const char* kFontFamily = "Times New Roman";
-
-QFont panelFont(double points, bool bold) {
-    QFont font(QString::fromLatin1(kFontFamily));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // White background, black text: the panel's scheme.
 void paint(QWidget* w, const QColor& background) {
@@ -59,7 +52,7 @@ void place(QWidget* w, Place p) { w->setGeometry(p.x, p.y, p.w, p.h); }
 QRadioButton* option(const QString& caption, Place at, QButtonGroup* group, int id, QWidget* container) {
     auto* opt = new QRadioButton(caption, container);
     place(opt, at);
-    opt->setFont(panelFont(11.25, false));
+    opt->setFont(windowFont(11.25, false));
     paint(opt, Qt::white);
     group->addButton(opt, id);
     return opt;
@@ -76,7 +69,7 @@ SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent
 void SetupPanelWidget::build() {
     setTitle(QStringLiteral("Nastavení hráčů"));
     setGeometry(8, 8, 360, 169);
-    setFont(panelFont(9.75, false));
+    setFont(windowFont(9.75, false));
     setFlat(true);
     paint(this, Qt::white);
 
@@ -88,7 +81,7 @@ void SetupPanelWidget::build() {
     for (int i = 0; i < 4; ++i) {
         QWidget* container = i == 3 ? static_cast<QWidget*>(frmZacina) : this;
         auto* label = new QLabel(QString::fromUtf8(kPopisek[i].text), container);
-        label->setFont(panelFont(11.25, true));
+        label->setFont(windowFont(11.25, true));
         label->move(kPopisek[i].at.x, kPopisek[i].at.y);
         label->adjustSize();  // labels take the size of their captions
         lblPopisek[i] = label;
@@ -102,7 +95,7 @@ void SetupPanelWidget::build() {
 
         auto* txt = new QLineEdit(this);
         place(txt, kJmeno[p]);
-        txt->setFont(panelFont(11.25, false));
+        txt->setFont(windowFont(11.25, false));
         paint(txt, kJmenoColour[p]);
         connect(txt, &QLineEdit::textEdited, this,
                 [this, p](const QString& text) { hra_.zmenaJmena(p, text.toStdString()); });
@@ -121,7 +114,7 @@ void SetupPanelWidget::build() {
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);
-    cmdStart->setFont(panelFont(9.75, false));
+    cmdStart->setFont(windowFont(9.75, false));
     connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.klikStart(); });
 
     // Names first, then the count, the computer boxes, who starts, START.

@@ -1,6 +1,8 @@
 // An image control: shows its picture unscaled at its top-left, transparent
 // around it, and raises a click with its index only while enabled. A
 // disabled image looks the same as an enabled one; it only takes no clicks.
+// It keeps every click to itself, so a click on an image never counts as a
+// click on what lies under it.
 #pragma once
 
 #include "picture_widget.h"
@@ -11,7 +13,6 @@ class ImageControl : public PictureWidget {
     Q_OBJECT
 public:
     ImageControl(int index, QSize size, QWidget* parent);
-    int index() const { return index_; }
 
 signals:
     void clicked(int index);
@@ -19,6 +20,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int index_;

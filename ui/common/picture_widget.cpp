@@ -6,15 +6,23 @@
 namespace panoly {
 
 void PictureWidget::setPicture(const QPixmap& picture) {
-    if (picture_.cacheKey() == picture.cacheKey()) return;
-    picture_ = picture;
+    if (ref_ == PictureRef() && own_.cacheKey() == picture.cacheKey()) return;
+    ref_ = PictureRef();
+    own_ = picture;
+    update();
+}
+
+void PictureWidget::setPicture(const PictureRef& picture) {
+    if (ref_ == picture && own_.isNull()) return;
+    ref_ = picture;
+    own_ = QPixmap();
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintBackground(painter);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture());
 }
 
 }  // namespace panoly

@@ -1,8 +1,10 @@
-// First-frame probe: an application-wide event filter that waits for the
-// first paint of any widget in the window, then reports once that whole
-// update (every child painted and the backing store flushed) is done.
-#include "first_frame_probe.h"
-
+// Start-up probe, linked only into the start-up benchmark's executables (the
+// game's own main and the bare window): reports when the first frame has been
+// painted, and the peak memory so far, then ends the process at once. It
+// prints one line to stdout:
+//   first-frame monotonic_ns=<CLOCK_MONOTONIC> vmhwm_kb=<kB>
+// and bench_startup takes the time against its own clock read just before it
+// started the process.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -11,8 +13,6 @@
 #include <ctime>
 #include <fstream>
 #include <string>
-
-namespace panoly {
 
 namespace {
 
@@ -29,13 +29,12 @@ long peakResidentKb() {
     return -1;
 }
 
+// Waits for the first paint of any widget, then reports once that whole
+// update (every child painted and the backing store flushed) is done.
 class FirstFrameProbe : public QObject {
 public:
-    explicit FirstFrameProbe(QWidget& window) : QObject(&window), window_(window) {}
-
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
             // Queued: runs once the update that sent this paint has finished.
             QMetaObject::invokeMethod(this, &FirstFrameProbe::report, Qt::QueuedConnection);
@@ -51,15 +50,14 @@ private:
         std::_Exit(0);  // the start-up is what is measured, not the tear-down
     }
 
-    QWidget& window_;
     bool seen_ = false;
 };
 
-}  // namespace
-
-void watchFirstFrame(QWidget& window) {
-    if (qEnvironmentVariableIntValue("PANOLY_BENCH_FIRST_FRAME") != 1) return;
-    QCoreApplication::instance()->installEventFilter(new FirstFrameProbe(window));
+void installProbe() {
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new FirstFrameProbe);
 }
 
-}  // namespace panoly
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

@@ -20,4 +20,6 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     if (click && isEnabled()) emit clicked(index_);
 }
 
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 }  // namespace panoly

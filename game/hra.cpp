@@ -14,91 +14,91 @@ Hra::Hra(RandomSource& random) : random_(random) {
 }
 
 void Hra::PripravHru() {
-    for (int p = 1; p <= kPlayers; ++p) stav.Hraci[p][0] = 0;
+    for (int p = 1; p <= kPlayers; ++p) state.Hraci[p][0] = 0;
     for (int j = 1; j <= kPieces; ++j) {
-        stav.Pozice[j] = 0;
-        stav.PresCtyricet[j] = kFalse;
-        stav.ZaSedmou[j] = kFalse;
-        stav.Zaklad[j] = {0, kZaklad[j].x, kZaklad[j].y};
-        stav.Domecek[j] = {0, kDomecek[j].x, kDomecek[j].y};
+        state.Pozice[j] = 0;
+        state.PresCtyricet[j] = kFalse;
+        state.ZaSedmou[j] = kFalse;
+        state.Zaklad[j] = {0, kZaklad[j].x, kZaklad[j].y};
+        state.Domecek[j] = {0, kDomecek[j].x, kDomecek[j].y};
     }
-    for (int k = 1; k <= kRingSquares; ++k) stav.Trasa[k] = {0, kTrasa[k].x, kTrasa[k].y};
+    for (int k = 1; k <= kRingSquares; ++k) state.Trasa[k] = {0, kTrasa[k].x, kTrasa[k].y};
 }
 
-void Hra::ozivKostku() {
+void Hra::makeDieLive() {
     tmrKostka.start();
-    if (stav.Hraci[stav.NaTahu][1] != 0)
+    if (state.Hraci[state.NaTahu][1] != 0)
         tmrPCKostka.start();
     else
-        deska.enableDie(true);
+        board.enableDie(true);
 }
 
 void Hra::DalsiHrac(bool poTahu) {
-    const int p = stav.NaTahu;
-    bool doma = true;
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j) doma = doma && stav.Pozice[j] > kHomeBase;
-    if (doma) {
+    const int p = state.NaTahu;
+    bool allHome = true;
+    for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeBase;
+    if (allHome) {
         // Earlier finishers move one place up; the newest holds PocetHracu
         // until the podium makes the last adjustment.
         for (int k = 1; k <= kPlayers; ++k)
-            if (stav.Hraci[k][0] > 1) --stav.Hraci[k][0];
-        stav.Hraci[p][0] = stav.PocetHracu;
+            if (state.Hraci[k][0] > 1) --state.Hraci[k][0];
+        state.Hraci[p][0] = state.PocetHracu;
     }
 
-    int hraje = 0;
-    for (int k = 1; k <= stav.PocetHracu; ++k)
-        if (stav.Hraci[k][0] == 0) ++hraje;
-    if (hraje == 0 || (hraje == 1 && stav.PocetHracu > 1)) {
+    int playing = 0;
+    for (int k = 1; k <= state.PocetHracu; ++k)
+        if (state.Hraci[k][0] == 0) ++playing;
+    if (playing == 0 || (playing == 1 && state.PocetHracu > 1)) {
         ZobrazStupne();
         return;
     }
 
     do {
-        if (++stav.NaTahu > kPlayers) stav.NaTahu = 1;
-    } while (stav.Hraci[stav.NaTahu][0] != 0 || stav.NaTahu > stav.PocetHracu);
-    events_->turnPassed(stav.NaTahu);
+        if (++state.NaTahu > kPlayers) state.NaTahu = 1;
+    } while (state.Hraci[state.NaTahu][0] != 0 || state.NaTahu > state.PocetHracu);
+    events_->turnPassed(state.NaTahu);
 
     if (poTahu)
-        ozivKostku();
+        makeDieLive();
     else
         tmrCekaniKostky.start();
-    stav.PocetHodu = 0;
-    for (int k = 1; k <= kPlayers; ++k) deska.showLabel(k, true);
+    state.PocetHodu = 0;
+    for (int k = 1; k <= kPlayers; ++k) board.showLabel(k, true);
 }
 
 void Hra::ZobrazStupne() {
     // Slots start empty in every game, so a player of an earlier game never
     // stands on this game's podium.
-    for (int slot = 1; slot <= 3; ++slot) deska.setSlotPlayer(slot, 0);
+    for (int slot = 1; slot <= 3; ++slot) board.setSlotPlayer(slot, 0);
     for (int a = 1; a <= kPlayers; ++a) {
-        if (stav.Hraci[a][0] > 1) --stav.Hraci[a][0];
-        const int misto = stav.Hraci[a][0];
-        if (misto == 0) {
-            if (a <= stav.PocetHracu && stav.PocetHracu <= 3) deska.setSlotPlayer(stav.PocetHracu, a);
-        } else if (misto <= 3) {
-            deska.setSlotPlayer(misto, a);
+        if (state.Hraci[a][0] > 1) --state.Hraci[a][0];
+        const int place = state.Hraci[a][0];
+        if (place == 0) {
+            if (a <= state.PocetHracu && state.PocetHracu <= 3) board.setSlotPlayer(state.PocetHracu, a);
+        } else if (place <= 3) {
+            board.setSlotPlayer(place, a);
         }
     }
-    deska.movePodium({0, 0});
-    for (int i = 0; i <= 3; ++i) deska.showPodium(i, true);
-    skoncila_ = true;
-    events_->ended({stav.Hraci[1][0], stav.Hraci[2][0], stav.Hraci[3][0], stav.Hraci[4][0]});
+    board.movePodium({0, 0});
+    for (int i = 0; i <= 3; ++i) board.showPodium(i, true);
+    gameOver_ = true;
+    events_->ended({state.Hraci[1][0], state.Hraci[2][0], state.Hraci[3][0], state.Hraci[4][0]});
 }
 
 void Hra::tmrKostka_Timer() {
-    stav.Hod = NahodneCislo(1, 5, random_);
-    deska.showDieFace(stav.Hod);
+    state.Hod = NahodneCislo(1, 5, random_);
+    board.showDieFace(state.Hod);
 }
 
 void Hra::tmrUrceniHrace_Timer() {
-    const int p = stav.NaTahu;
+    const int p = state.NaTahu;
     if (p < 1 || p > kPlayers) return;
-    deska.showLabel(p, !deska.labelVisible(p));
+    board.showLabel(p, !board.labelVisible(p));
 }
 
 void Hra::tmrCekaniKostky_Timer() {
     tmrCekaniKostky.stop();
-    ozivKostku();
+    makeDieLive();
 }
 
 void Hra::tmrPCKostka_Timer() {
@@ -106,26 +106,26 @@ void Hra::tmrPCKostka_Timer() {
     // Only a computer on turn whose die awaits its throw is thrown for: a
     // tick that outlived its turn must neither throw for a person nor throw
     // a second time while a throw of this turn is still being used.
-    if (stav.Hraci[stav.NaTahu][1] == 0 || tmrCekaniKostky.running() || tmrHraPC.running()) return;
+    if (state.Hraci[state.NaTahu][1] == 0 || tmrCekaniKostky.running() || tmrHraPC.running()) return;
     for (int k = 1; k <= kPieces; ++k)
-        if (deska.piece(k).enabled) return;
+        if (board.piece(k).enabled) return;
     imgKostka_Click(1);
 }
 
 void Hra::tmrHraPC_Timer() {
     tmrHraPC.stop();
-    const int p = stav.NaTahu;
+    const int p = state.NaTahu;
     // A tick left over from an earlier turn or game (New game, START or a
     // person's click came in between) has nothing to move: the draw below
     // only ends on an enabled piece, and a person's pieces are the person's.
-    if (stav.Hraci[p][1] == 0) return;
-    bool nejakaPovolena = false;
-    for (int k = firstPiece(p); k <= lastPiece(p); ++k) nejakaPovolena = nejakaPovolena || deska.piece(k).enabled;
-    if (!nejakaPovolena) return;
+    if (state.Hraci[p][1] == 0) return;
+    bool anyEnabled = false;
+    for (int k = firstPiece(p); k <= lastPiece(p); ++k) anyEnabled = anyEnabled || board.piece(k).enabled;
+    if (!anyEnabled) return;
     int k = 0;
     do {
         k = NahodneCislo(static_cast<i16>(4 * p - 3), static_cast<i16>(4 * p - 1), random_);
-    } while (!deska.piece(k).enabled);
+    } while (!board.piece(k).enabled);
     imgFig_Click(k);
 }
 
@@ -135,37 +135,37 @@ void Hra::optPocetHracu_Click(int index) {
 }
 
 void Hra::chkPCHrac_Click(int index) {
-    const std::string text = panel.pcHrac(index) == 1 ? "PC" : defaultPlayerName(index);
-    if (panel.setJmeno(index, text)) txtJmenoHrace_Change(index);
+    const std::string text = panel.computer(index) == 1 ? "PC" : defaultPlayerName(index);
+    if (panel.setName(index, text)) txtJmenoHrace_Change(index);
 }
 
 void Hra::txtJmenoHrace_Change(int index) {
-    panel.setZacinaCaption(index, panel.jmeno(index));
-    deska.setLabelCaption(index, panel.jmeno(index));
+    panel.setStarterCaption(index, panel.name(index));
+    board.setLabelCaption(index, panel.name(index));
 }
 
 void Hra::cmdStart_Click() {
-    i16 pocet = stav.PocetHracu;
+    i16 count = state.PocetHracu;
     for (int p = 1; p <= kPlayers; ++p) {
-        if (panel.pocetHracu() == p) pocet = static_cast<i16>(p);
-        deska.showLabel(p, true);
+        if (panel.playerCount() == p) count = static_cast<i16>(p);
+        board.showLabel(p, true);
     }
-    i16 prvni = 0;
-    if (pocet > 1 && panel.zacina() == 0)
-        prvni = NahodneCislo(1, static_cast<i16>(pocet - 1), random_);
-    else if (panel.zacina() == 0)
-        prvni = 1;
+    i16 first = 0;
+    if (count > 1 && panel.starter() == 0)
+        first = NahodneCislo(1, static_cast<i16>(count - 1), random_);
+    else if (panel.starter() == 0)
+        first = 1;
     else
-        prvni = static_cast<i16>(panel.zacina());
+        first = static_cast<i16>(panel.starter());
     // A starting player who does not take part is refused without a word.
     // The game left behind the panel may still be running (a pause or the
     // computer's throw can end there), so a refused START must not change
     // its players or its player on turn.
-    if (prvni > pocet) return;
+    if (first > count) return;
 
-    stav.PocetHracu = pocet;
-    for (int p = 1; p <= kPlayers; ++p) stav.Hraci[p][1] = static_cast<i16>(panel.pcHrac(p));
-    stav.NaTahu = prvni;
+    state.PocetHracu = count;
+    for (int p = 1; p <= kPlayers; ++p) state.Hraci[p][1] = static_cast<i16>(panel.computer(p));
+    state.NaTahu = first;
     // The replaced game's pending pause, throw and move belong to it: left
     // running they would make the die live a second time, throw for the new
     // starting player or cut its first wait short.
@@ -175,68 +175,68 @@ void Hra::cmdStart_Click() {
     panel.show(false);
     PripravHru();
     for (int j = 1; j <= kPieces; ++j) {
-        deska.movePiece(j, {stav.Zaklad[j][1], stav.Zaklad[j][2]});
-        deska.showPiece(j, true);
+        board.movePiece(j, {state.Zaklad[j][1], state.Zaklad[j][2]});
+        board.showPiece(j, true);
         // A throw made behind the panel may have offered pieces of the old
         // game; none of them may move in this one.
-        deska.enablePiece(j, false);
+        board.enablePiece(j, false);
     }
-    for (int j = 4 * stav.PocetHracu + 1; j <= kPieces; ++j) deska.showPiece(j, false);
-    stav.PocetHodu = 0;
-    skoncila_ = false;
-    events_->started(stav.PocetHracu, stav.NaTahu);
-    if (stav.Hraci[stav.NaTahu][1] != 0) {
+    for (int j = 4 * state.PocetHracu + 1; j <= kPieces; ++j) board.showPiece(j, false);
+    state.PocetHodu = 0;
+    gameOver_ = false;
+    events_->started(state.PocetHracu, state.NaTahu);
+    if (state.Hraci[state.NaTahu][1] != 0) {
         // A pause that ran out behind the panel may have left the die
         // clickable; a computer's die never is.
-        deska.enableDie(false);
+        board.enableDie(false);
         tmrPCKostka.start();
     } else {
-        deska.enableDie(true);
+        board.enableDie(true);
     }
     tmrKostka.start();
     tmrUrceniHrace.start();
-    deska.showIntro(false);
-    for (int i = 0; i <= 3; ++i) deska.showPodium(i, false);
+    board.showIntro(false);
+    for (int i = 0; i <= 3; ++i) board.showPodium(i, false);
 }
 
 void Hra::mnuNovaHra_Click() {
-    for (int j = 1; j <= kPieces; ++j) deska.enablePiece(j, false);
+    for (int j = 1; j <= kPieces; ++j) board.enablePiece(j, false);
     tmrKostka.stop();
-    deska.enableDie(false);
+    board.enableDie(false);
     panel.show(true);
 }
 
-void Hra::klikKostka() {
-    if (deska.dieEnabled()) imgKostka_Click(0);
+void Hra::clickDie() {
+    if (board.dieEnabled()) imgKostka_Click(0);
 }
 
-void Hra::klikFigura(int k) {
-    if (k < 1 || k > kPieces || !deska.piece(k).enabled) return;
+void Hra::clickPiece(int k) {
+    if (k < 1 || k > kPieces || !board.piece(k).enabled) return;
     // A computer player's offered pieces wait for its own move timer.
-    if (stav.Hraci[stav.NaTahu][1] != 0) return;
+    if (state.Hraci[state.NaTahu][1] != 0) return;
     imgFig_Click(k);
 }
 
-void Hra::klikPocetHracu(int i) {
-    if (i < 1 || i > kPlayers || !panel.pocetHracuEnabled(i)) return;
-    panel.selectPocetHracu(i);
+void Hra::clickPlayerCount(int i) {
+    if (i < 1 || i > kPlayers || !panel.playerCountEnabled(i)) return;
+    panel.selectPlayerCount(i);
     optPocetHracu_Click(i);
 }
 
-void Hra::klikPCHrac(int p) {
-    if (p < 1 || p > kPlayers || !panel.pcHracEnabled(p)) return;
-    panel.setPcHrac(p, panel.pcHrac(p) == 1 ? 0 : 1);
+void Hra::clickComputerBox(int p) {
+    if (p < 1 || p > kPlayers || !panel.computerEnabled(p)) return;
+    panel.setComputer(p, panel.computer(p) == 1 ? 0 : 1);
     chkPCHrac_Click(p);
 }
 
-void Hra::klikZacina(int i) {
-    if (i < 0 || i > kPlayers || !panel.zacinaEnabled(i)) return;
-    panel.selectZacina(i);
+void Hra::clickStarter(int i) {
+    if (i < 0 || i > kPlayers || !panel.starterEnabled(i)) return;
+    panel.selectStarter(i);
 }
 
-void Hra::zmenaJmena(int p, const std::string& text) {
-    if (p < 1 || p > kPlayers || !panel.jmenoEnabled(p)) return;
-    if (panel.setJmeno(p, text)) txtJmenoHrace_Change(p);
+void Hra::typeName(int p, const std::string& text) {
+    if (p < 1 || p > kPlayers || !panel.nameEnabled(p)) return;
+    if (panel.setName(p, text)) txtJmenoHrace_Change(p);
 }
 
 }  // namespace panoly

@@ -27,7 +27,7 @@ inline constexpr int kComputerDelayMs = 1000;  // before the computer throws, an
 
 // The variables of the game, all 16-bit, indexed from 1 as the rules name
 // them (index 0 unused), except the column of Hraci. Every one starts as 0.
-struct StavHry {
+struct GameState {
     std::array<std::array<i16, 3>, kRingSquares + 1> Trasa{};  // square, 1 = x, 2 = y
     std::array<std::array<i16, 3>, kPieces + 1> Zaklad{};      // piece, 1 = x, 2 = y
     std::array<std::array<i16, 3>, kPieces + 1> Domecek{};     // 4(p-1)+h, 1 = x, 2 = y
@@ -64,8 +64,8 @@ public:
     Hra(const Hra&) = delete;
     Hra& operator=(const Hra&) = delete;
 
-    StavHry stav;
-    Board deska;
+    GameState state;
+    Board board;
     SetupPanel panel;
 
     Timer tmrKostka{kDieTickMs};
@@ -106,26 +106,24 @@ public:
     // handlers: a disabled control takes no input, an option is selected and a
     // check box toggled before its click is raised, a text box reports only a
     // real change. The window forwards input here; so do tests.
-    void klikKostka();
-    void klikFigura(int k);
-    void klikPocetHracu(int i);
-    void klikPCHrac(int p);
-    void klikZacina(int i);
-    void zmenaJmena(int p, const std::string& text);
-    void klikStart() { cmdStart_Click(); }
-    void novaHra() { mnuNovaHra_Click(); }
+    void clickDie();
+    void clickPiece(int k);
+    void clickPlayerCount(int i);
+    void clickComputerBox(int p);
+    void clickStarter(int i);
+    void typeName(int p, const std::string& text);
 
-    bool hraSkoncila() const { return skoncila_; }
+    bool gameOver() const { return gameOver_; }
 
 private:
-    void ozivKostku();                 // makes the die live for the player on turn
-    int cil(int k) const;              // target of piece k for this throw, 0 for none
-    bool vlastniNa(int p, int pozice) const;
+    void makeDieLive();         // makes the die live for the player on turn
+    int targetOf(int k) const;  // target of piece k for this throw, 0 for none
+    bool ownPieceOn(int p, int position) const;
 
     RandomSource& random_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
-    bool skoncila_ = false;
+    bool gameOver_ = false;
 };
 
 }  // namespace panoly

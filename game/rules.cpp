@@ -5,21 +5,21 @@
 
 namespace panoly {
 
-bool Hra::vlastniNa(int p, int pozice) const {
+bool Hra::ownPieceOn(int p, int position) const {
     for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-        if (stav.Pozice[j] == pozice) return true;
+        if (state.Pozice[j] == position) return true;
     return false;
 }
 
 // Target position of piece k (on the ring or in the home) for the throw Hod;
 // 0 when the throw would carry it past its last home square.
-int Hra::cil(int k) const {
-    const int p = stav.NaTahu;
-    const int pozice = stav.Pozice[k];
-    const int t0 = pozice + stav.Hod;
+int Hra::targetOf(int k) const {
+    const int p = state.NaTahu;
+    const int position = state.Pozice[k];
+    const int t0 = position + state.Hod;
     constexpr int kLastHome = kHomeBase + kHomeSquares;
-    if (p == 1 || pozice > kHomeBase) return t0 <= kLastHome ? t0 : 0;
-    if (stav.PresCtyricet[k] == kFalse) return t0 <= kRingSquares ? t0 : t0 - kRingSquares;
+    if (p == 1 || position > kHomeBase) return t0 <= kLastHome ? t0 : 0;
+    if (state.PresCtyricet[k] == kFalse) return t0 <= kRingSquares ? t0 : t0 - kRingSquares;
     // After the seam: e is the last ring square before the player's home.
     const int e = startSquare(p) - 1;
     if (t0 <= e) return t0;
@@ -29,41 +29,41 @@ int Hra::cil(int k) const {
 
 void Hra::imgKostka_Click(int /*index*/) {
     tmrKostka.stop();
-    deska.enableDie(false);
-    ++stav.PocetHodu;
-    bool povoleno = false;
-    bool znovu = false;
-    const int p = stav.NaTahu;
+    board.enableDie(false);
+    ++state.PocetHodu;
+    bool anyOffered = false;
+    bool throwAgain = false;
+    const int p = state.NaTahu;
     const int s = startSquare(p);
-    const bool sestka = stav.Hod == 6;
+    const bool six = state.Hod == 6;
     unsigned offered = 0;
 
     for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
-        bool nabidnout = false;
-        if (stav.Pozice[k] == 0) {
-            if (sestka) {
-                nabidnout = !vlastniNa(p, s);
-                znovu = znovu || !nabidnout;
-            } else if (stav.PocetHodu < 3) {
-                znovu = true;
+        bool offer = false;
+        if (state.Pozice[k] == 0) {
+            if (six) {
+                offer = !ownPieceOn(p, s);
+                throwAgain = throwAgain || !offer;
+            } else if (state.PocetHodu < 3) {
+                throwAgain = true;
             }
         } else {
-            const int target = cil(k);
-            nabidnout = target != 0 && !vlastniNa(p, target);
-            znovu = znovu || (!nabidnout && sestka);
+            const int target = targetOf(k);
+            offer = target != 0 && !ownPieceOn(p, target);
+            throwAgain = throwAgain || (!offer && six);
         }
-        if (nabidnout) {
-            deska.enablePiece(k, true);
-            povoleno = true;
+        if (offer) {
+            board.enablePiece(k, true);
+            anyOffered = true;
             offered |= 1u << k;
         }
     }
-    events_->thrown(p, stav.Hod, offered);
+    events_->thrown(p, state.Hod, offered);
 
-    if (povoleno) {
-        stav.PocetHodu = 0;
-        if (stav.Hraci[p][1] == 1) tmrHraPC.start();
-    } else if (znovu) {
+    if (anyOffered) {
+        state.PocetHodu = 0;
+        if (state.Hraci[p][1] == 1) tmrHraPC.start();
+    } else if (throwAgain) {
         tmrCekaniKostky.start();
     } else {
         DalsiHrac(false);
@@ -72,66 +72,66 @@ void Hra::imgKostka_Click(int /*index*/) {
 
 void Hra::imgFig_Click(int index) {
     const int k = index;
-    const int p = stav.NaTahu;
+    const int p = state.NaTahu;
     const int s = startSquare(p);
-    const int odkud = stav.Pozice[k];
-    auto& pozice = stav.Pozice[k];
+    const int from = state.Pozice[k];
+    auto& position = state.Pozice[k];
     i16 x = 0;
     i16 y = 0;
-    auto na = [&x, &y](const std::array<i16, 3>& xy) {
+    auto landOn = [&x, &y](const std::array<i16, 3>& xy) {
         x = xy[1];
         y = xy[2];
     };
 
-    if (pozice == 0) {
-        pozice = static_cast<i16>(s);
-        na(stav.Trasa[s]);
+    if (position == 0) {
+        position = static_cast<i16>(s);
+        landOn(state.Trasa[s]);
     } else {
-        for (int krok = 0; krok < stav.Hod; ++krok) {
-            ++pozice;
+        for (int step = 0; step < state.Hod; ++step) {
+            ++position;
             if (p == 1) {
-                if (pozice > kHomeBase)
-                    na(stav.Domecek[pozice - kHomeBase]);
+                if (position > kHomeBase)
+                    landOn(state.Domecek[position - kHomeBase]);
                 else
-                    na(stav.Trasa[pozice]);
-            } else if (pozice == kHomeBase + 1) {
+                    landOn(state.Trasa[position]);
+            } else if (position == kHomeBase + 1) {
                 // Stepped on from square 40: across the seam to square 1.
-                pozice = 1;
-                stav.PresCtyricet[k] = kTrue;
-                na(stav.Trasa[1]);
-            } else if (stav.PresCtyricet[k] == kTrue && pozice == 7) {
-                stav.ZaSedmou[k] = kTrue;
-                na(stav.Trasa[7]);
-            } else if (pozice == s && stav.ZaSedmou[k] == kTrue) {
+                position = 1;
+                state.PresCtyricet[k] = kTrue;
+                landOn(state.Trasa[1]);
+            } else if (state.PresCtyricet[k] == kTrue && position == 7) {
+                state.ZaSedmou[k] = kTrue;
+                landOn(state.Trasa[7]);
+            } else if (position == s && state.ZaSedmou[k] == kTrue) {
                 // Come round to its own start square: into the home instead.
-                pozice = kHomeBase + 1;
-                na(stav.Domecek[4 * (p - 1) + 1]);
-            } else if (pozice > kHomeBase + 1) {
-                na(stav.Domecek[pozice - kHomeBase + 4 * (p - 1)]);
+                position = kHomeBase + 1;
+                landOn(state.Domecek[4 * (p - 1) + 1]);
+            } else if (position > kHomeBase + 1) {
+                landOn(state.Domecek[position - kHomeBase + 4 * (p - 1)]);
             } else {
-                na(stav.Trasa[pozice]);
+                landOn(state.Trasa[position]);
             }
         }
     }
-    deska.movePiece(k, {x, y});
+    board.movePiece(k, {x, y});
 
-    int zajata = 0;
+    int captured = 0;
     for (int j = 1; j <= kPieces; ++j) {
-        deska.enablePiece(j, false);
-        if (j != k && stav.Pozice[j] == pozice && pozice <= kRingSquares) {
+        board.enablePiece(j, false);
+        if (j != k && state.Pozice[j] == position && position <= kRingSquares) {
             if (j > kPiecesPerPlayer) {
-                stav.PresCtyricet[j] = kFalse;
-                stav.ZaSedmou[j] = kFalse;
+                state.PresCtyricet[j] = kFalse;
+                state.ZaSedmou[j] = kFalse;
             }
-            stav.Pozice[j] = 0;
-            deska.movePiece(j, {stav.Zaklad[j][1], stav.Zaklad[j][2]});
-            zajata = j;
+            state.Pozice[j] = 0;
+            board.movePiece(j, {state.Zaklad[j][1], state.Zaklad[j][2]});
+            captured = j;
         }
     }
-    events_->moved(p, k, odkud, pozice, zajata, stav.PresCtyricet[k] != kFalse, stav.ZaSedmou[k] != kFalse);
+    events_->moved(p, k, from, position, captured, state.PresCtyricet[k] != kFalse, state.ZaSedmou[k] != kFalse);
 
-    if (stav.Hod == 6)
-        ozivKostku();
+    if (state.Hod == 6)
+        makeDieLive();
     else
         DalsiHrac(true);
 }

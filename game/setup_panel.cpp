@@ -7,45 +7,45 @@
 namespace panoly {
 
 SetupPanel::SetupPanel() {
-    zacinaCaption_[0] = "n\u00e1hodn\u011b";
-    zacinaEnabled_[0] = true;
+    starterCaptions_[0] = "n\u00e1hodn\u011b";
+    starterEnabled_[0] = true;
     for (int p = 1; p <= kPlayers; ++p) {
-        pocetEnabled_[p] = true;
-        jmeno_[p] = defaultPlayerName(p);
-        zacinaCaption_[p] = defaultPlayerName(p);
+        playerCountEnabled_[p] = true;
+        names_[p] = defaultPlayerName(p);
+        starterCaptions_[p] = defaultPlayerName(p);
         const bool inStoredGame = p <= 2;
-        jmenoEnabled_[p] = inStoredGame;
-        pcEnabled_[p] = inStoredGame;
-        zacinaEnabled_[p] = inStoredGame;
+        nameEnabled_[p] = inStoredGame;
+        computerEnabled_[p] = inStoredGame;
+        starterEnabled_[p] = inStoredGame;
     }
 }
 
 void SetupPanel::show(bool on) { set(visible_, on, PanelPart::Frame, 0); }
 
-void SetupPanel::selectPocetHracu(int i) {
-    if (i >= 1 && i <= kPlayers) set(pocetHracu_, i, PanelPart::PocetHracu, i);
+void SetupPanel::selectPlayerCount(int i) {
+    if (i >= 1 && i <= kPlayers) set(playerCount_, i, PanelPart::PlayerCount, i);
 }
 
-bool SetupPanel::setJmeno(int p, const std::string& text) {
-    return p >= 1 && p <= kPlayers && set(jmeno_[p], text, PanelPart::JmenoHrace, p);
+bool SetupPanel::setName(int p, const std::string& text) {
+    return p >= 1 && p <= kPlayers && set(names_[p], text, PanelPart::Name, p);
 }
 
-void SetupPanel::setPcHrac(int p, int value) {
-    if (p >= 1 && p <= kPlayers) set(pc_[p], value, PanelPart::PCHrac, p);
+void SetupPanel::setComputer(int p, int value) {
+    if (p >= 1 && p <= kPlayers) set(computers_[p], value, PanelPart::ComputerBox, p);
 }
 
-void SetupPanel::selectZacina(int i) {
-    if (i >= 0 && i <= kPlayers) set(zacina_, i, PanelPart::Zacina, i);
+void SetupPanel::selectStarter(int i) {
+    if (i >= 0 && i <= kPlayers) set(starter_, i, PanelPart::Starter, i);
 }
 
-void SetupPanel::setZacinaCaption(int i, const std::string& caption) {
-    set(zacinaCaption_[i], caption, PanelPart::Zacina, i);
+void SetupPanel::setStarterCaption(int i, const std::string& caption) {
+    set(starterCaptions_[i], caption, PanelPart::Starter, i);
 }
 
 void SetupPanel::enablePlayer(int p, bool on) {
-    set(jmenoEnabled_[p], on, PanelPart::JmenoHrace, p);
-    set(pcEnabled_[p], on, PanelPart::PCHrac, p);
-    set(zacinaEnabled_[p], on, PanelPart::Zacina, p);
+    set(nameEnabled_[p], on, PanelPart::Name, p);
+    set(computerEnabled_[p], on, PanelPart::ComputerBox, p);
+    set(starterEnabled_[p], on, PanelPart::Starter, p);
 }
 
 }  // namespace panoly

@@ -12,7 +12,7 @@
 
 namespace panoly {
 
-enum class PanelPart { Frame, PocetHracu, JmenoHrace, PCHrac, Zacina };
+enum class PanelPart { Frame, PlayerCount, Name, ComputerBox, Starter };
 
 class PanelView {
 public:
@@ -32,27 +32,27 @@ public:
     void show(bool on);
 
     // optPocetHracu(1..4): one group
-    int pocetHracu() const { return pocetHracu_; }
-    bool pocetHracuEnabled(int i) const { return pocetEnabled_[i]; }
-    void selectPocetHracu(int i);
+    int playerCount() const { return playerCount_; }
+    bool playerCountEnabled(int i) const { return playerCountEnabled_[i]; }
+    void selectPlayerCount(int i);
 
     // txtJmenoHrace(1..4). Returns whether the text changed, which is when
     // the box raises its change event.
-    const std::string& jmeno(int p) const { return jmeno_[p]; }
-    bool jmenoEnabled(int p) const { return jmenoEnabled_[p]; }
-    bool setJmeno(int p, const std::string& text);
+    const std::string& name(int p) const { return names_[p]; }
+    bool nameEnabled(int p) const { return nameEnabled_[p]; }
+    bool setName(int p, const std::string& text);
 
     // chkPCHrac(1..4): Value 0 or 1
-    int pcHrac(int p) const { return pc_[p]; }
-    bool pcHracEnabled(int p) const { return pcEnabled_[p]; }
-    void setPcHrac(int p, int value);
+    int computer(int p) const { return computers_[p]; }
+    bool computerEnabled(int p) const { return computerEnabled_[p]; }
+    void setComputer(int p, int value);
 
     // optZacina(0..4): 0 "náhodně", p player p; one group of its own
-    int zacina() const { return zacina_; }
-    bool zacinaEnabled(int i) const { return zacinaEnabled_[i]; }
-    const std::string& zacinaCaption(int i) const { return zacinaCaption_[i]; }
-    void selectZacina(int i);
-    void setZacinaCaption(int i, const std::string& caption);
+    int starter() const { return starter_; }
+    bool starterEnabled(int i) const { return starterEnabled_[i]; }
+    const std::string& starterCaption(int i) const { return starterCaptions_[i]; }
+    void selectStarter(int i);
+    void setStarterCaption(int i, const std::string& caption);
 
     // The three controls of player p (name box, computer box, starting option).
     void enablePlayer(int p, bool on);
@@ -70,15 +70,15 @@ private:
 
     PanelView* view_ = nullptr;
     bool visible_ = false;
-    int pocetHracu_ = 2;
-    std::array<bool, kPlayers + 1> pocetEnabled_{};
-    std::array<std::string, kPlayers + 1> jmeno_{};
-    std::array<bool, kPlayers + 1> jmenoEnabled_{};
-    std::array<int, kPlayers + 1> pc_{};
-    std::array<bool, kPlayers + 1> pcEnabled_{};
-    int zacina_ = 1;
-    std::array<bool, kPlayers + 1> zacinaEnabled_{};
-    std::array<std::string, kPlayers + 1> zacinaCaption_{};
+    int playerCount_ = 2;
+    std::array<bool, kPlayers + 1> playerCountEnabled_{};
+    std::array<std::string, kPlayers + 1> names_{};
+    std::array<bool, kPlayers + 1> nameEnabled_{};
+    std::array<int, kPlayers + 1> computers_{};
+    std::array<bool, kPlayers + 1> computerEnabled_{};
+    int starter_ = 1;
+    std::array<bool, kPlayers + 1> starterEnabled_{};
+    std::array<std::string, kPlayers + 1> starterCaptions_{};
 };
 
 }  // namespace panoly

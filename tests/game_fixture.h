@@ -21,25 +21,25 @@ protected:
 
     // Sets up the panel as a person would and presses START.
     void start(int players, std::initializer_list<int> computers = {}, int first = 1) {
-        hra.novaHra();
-        hra.klikPocetHracu(players);
-        for (int p : computers) hra.klikPCHrac(p);
-        hra.klikZacina(first);
-        hra.klikStart();
+        hra.mnuNovaHra_Click();
+        hra.clickPlayerCount(players);
+        for (int p : computers) hra.clickComputerBox(p);
+        hra.clickStarter(first);
+        hra.cmdStart_Click();
     }
 
     // Puts piece k at a position with its two flags, as a game could have left it.
-    void place(int k, int pozice, bool pres = false, bool za7 = false) {
-        hra.stav.Pozice[k] = static_cast<i16>(pozice);
-        hra.stav.PresCtyricet[k] = pres ? kTrue : kFalse;
-        hra.stav.ZaSedmou[k] = za7 ? kTrue : kFalse;
+    void place(int k, int position, bool pres = false, bool za7 = false) {
+        hra.state.Pozice[k] = static_cast<i16>(position);
+        hra.state.PresCtyricet[k] = pres ? kTrue : kFalse;
+        hra.state.ZaSedmou[k] = za7 ? kTrue : kFalse;
     }
 
     // The pieces whose images are enabled.
     std::set<int> enabledPieces() const {
         std::set<int> out;
         for (int k = 1; k <= kPieces; ++k)
-            if (hra.deska.piece(k).enabled) out.insert(k);
+            if (hra.board.piece(k).enabled) out.insert(k);
         return out;
     }
 

@@ -8,9 +8,9 @@ namespace {
 
 // Distance of a piece from its own start square along its way round:
 // 0..39 on the ring, 40..43 on home squares 1..4.
-int progress(int p, int pozice) {
-    if (pozice > kHomeBase) return pozice - 1;
-    return (pozice - startSquare(p) + kRingSquares) % kRingSquares;
+int progress(int p, int position) {
+    if (position > kHomeBase) return position - 1;
+    return (position - startSquare(p) + kRingSquares) % kRingSquares;
 }
 
 int positionAt(int p, int distance) {
@@ -18,18 +18,18 @@ int positionAt(int p, int distance) {
     return (startSquare(p) - 1 + distance) % kRingSquares + 1;
 }
 
-std::string pieceText(int k, int pozice) {
-    return "piece " + std::to_string(k) + " at " + std::to_string(pozice) + ": ";
+std::string pieceText(int k, int position) {
+    return "piece " + std::to_string(k) + " at " + std::to_string(position) + ": ";
 }
 
 }  // namespace
 
-unsigned allowedPieces(const StavHry& s) {
+unsigned allowedPieces(const GameState& s) {
     const int p = s.NaTahu;
     if (p < 1 || p > kPlayers) return 0;
-    auto ownAt = [&](int pozice) {
+    auto ownAt = [&](int position) {
         for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-            if (s.Pozice[j] == pozice) return true;
+            if (s.Pozice[j] == position) return true;
         return false;
     };
     unsigned allowed = 0;
@@ -46,23 +46,23 @@ unsigned allowedPieces(const StavHry& s) {
     return allowed;
 }
 
-Point drawnAt(int k, int pozice) {
-    if (pozice == 0) return kZaklad[k];
-    if (pozice <= kRingSquares) return kTrasa[pozice];
-    return kDomecek[4 * (ownerOf(k) - 1) + pozice - kHomeBase];
+Point drawnAt(int k, int position) {
+    if (position == 0) return kZaklad[k];
+    if (position <= kRingSquares) return kTrasa[position];
+    return kDomecek[4 * (ownerOf(k) - 1) + position - kHomeBase];
 }
 
 std::string brokenInvariant(const Hra& hra) {
-    const StavHry& s = hra.stav;
-    const Board& deska = hra.deska;
+    const GameState& s = hra.state;
+    const Board& board = hra.board;
     const int players = s.PocetHracu;
     unsigned offered = 0;
     for (int k = 1; k <= kPieces; ++k)
-        if (deska.piece(k).enabled) offered |= 1u << k;
+        if (board.piece(k).enabled) offered |= 1u << k;
 
     if (players == 0) {
         // Before the first START: nothing can be played yet.
-        if (offered != 0 || deska.dieEnabled()) return "a control is live before the first game";
+        if (offered != 0 || board.dieEnabled()) return "a control is live before the first game";
         for (const Timer* t : {&hra.tmrKostka, &hra.tmrUrceniHrace, &hra.tmrCekaniKostky, &hra.tmrPCKostka, &hra.tmrHraPC})
             if (t->running()) return "a timer runs before the first game";
         return "";
@@ -85,8 +85,8 @@ std::string brokenInvariant(const Hra& hra) {
             expectZa7 = pos >= 7;
         }
         if (pres != expectPres || za7 != expectZa7) return piece + "flags do not fit the position";
-        if (deska.piece(k).pos != drawnAt(k, pos)) return piece + "picture is not where the position says";
-        if (!deska.piece(k).visible) return piece + "hidden";
+        if (board.piece(k).pos != drawnAt(k, pos)) return piece + "picture is not where the position says";
+        if (!board.piece(k).visible) return piece + "hidden";
         for (int j = k + 1; j <= 4 * players; ++j) {
             const int other = s.Pozice[j];
             if (other == 0 || other != pos) continue;
@@ -95,7 +95,7 @@ std::string brokenInvariant(const Hra& hra) {
         }
     }
     for (int k = 4 * players + 1; k <= kPieces; ++k)
-        if (deska.piece(k).visible || s.Pozice[k] != 0) return "a piece of a player not taking part is in play";
+        if (board.piece(k).visible || s.Pozice[k] != 0) return "a piece of a player not taking part is in play";
 
     const bool computer = s.Hraci[p][1] != 0;
     const bool pause = hra.tmrCekaniKostky.running();
@@ -105,24 +105,24 @@ std::string brokenInvariant(const Hra& hra) {
 
     if (offered != 0) {
         if (offered != allowedPieces(s)) return "the offered pieces are not those the throw allows";
-        if (rolling || deska.dieEnabled() || pcThrow) return "the die is live while pieces are offered";
-        if (hra.hraSkoncila()) return "pieces are offered after the game ended";
+        if (rolling || board.dieEnabled() || pcThrow) return "the die is live while pieces are offered";
+        if (hra.gameOver()) return "pieces are offered after the game ended";
     }
-    if (deska.dieEnabled() && computer) return "the die can be clicked for the computer";
+    if (board.dieEnabled() && computer) return "the die can be clicked for the computer";
     if (pause + pcThrow + pcMove > 1) return "more than one of the pause, the computer's throw and move pending";
     if (pcThrow && !computer) return "the computer's throw is pending for a person";
     if (pcMove && !computer) return "the computer's move is pending for a person";
-    if (pause && (rolling || deska.dieEnabled())) return "the die is live during the pause";
+    if (pause && (rolling || board.dieEnabled())) return "the die is live during the pause";
     if (pcMove && rolling) return "the die rolls while the computer's move is pending";
-    if (deska.dieEnabled() && !rolling) return "the die can be clicked but stands still";
+    if (board.dieEnabled() && !rolling) return "the die can be clicked but stands still";
     if (pcThrow && !rolling && !hra.panel.visible()) return "the computer's throw is pending while the die stands still";
-    if (!hra.panel.visible() && !hra.hraSkoncila()) {
+    if (!hra.panel.visible() && !hra.gameOver()) {
         // Whatever the state, something carries the turn on: a pending tick,
         // or a control a person can use.
-        const bool personCanAct = !computer && (deska.dieEnabled() || offered != 0);
+        const bool personCanAct = !computer && (board.dieEnabled() || offered != 0);
         if (!pause && !pcThrow && !pcMove && !personCanAct) return "the turn has no way forward";
     }
-    if (hra.hraSkoncila() && (rolling || pause || pcThrow || pcMove || deska.dieEnabled()))
+    if (hra.gameOver() && (rolling || pause || pcThrow || pcMove || board.dieEnabled()))
         return "the game goes on after the podium";
     return "";
 }

@@ -12,10 +12,10 @@ namespace panoly::testing {
 // The pieces the rules let the player on turn move with the throw Hod, as a
 // bit set (bit k for piece k). Worked out from each piece's distance along
 // its own way round, independently of the rules' own code.
-unsigned allowedPieces(const StavHry& stav);
+unsigned allowedPieces(const GameState& state);
 
 // Where piece k standing at a position is drawn.
-Point drawnAt(int k, int pozice);
+Point drawnAt(int k, int position);
 
 // A description of the first broken invariant, or "" when all hold. Before
 // the first START only the untouched board is checked.

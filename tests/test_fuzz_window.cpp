@@ -83,18 +83,18 @@ public:
     std::string broken() override {
         if (info_ && QApplication::activeModalWidget() != info_.data()) return "Info is open but not modal";
         if (std::string m = testing::brokenInvariant(window_.hra()); !m.empty()) return m;
-        const Board& deska = window_.hra().deska;
+        const Board& board = window_.hra().board;
         for (int k = 1; k <= kPieces; ++k) {
-            const PieceImage& piece = deska.piece(k);
+            const PieceImage& piece = board.piece(k);
             const ImageControl* w = window_.imgFig[k];
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
                 w->isVisibleTo(window_.board) != piece.visible)
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";
         }
-        if (window_.imgKostka[0]->isEnabled() != deska.dieEnabled()) return "the die widget disagrees";
+        if (window_.imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";
         if (window_.frmStartHry->isVisibleTo(&window_) != window_.hra().panel.visible()) return "the panel disagrees";
         for (int p = 1; p <= kPlayers; ++p)
-            if (window_.lblJmenoHrace[p]->text() != shown(deska.labelCaption(p)))
+            if (window_.lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
                 return "label " + std::to_string(p) + " does not show its name";
         return "";
     }
@@ -133,7 +133,7 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
         panel.txtJmenoHrace[p]->selectAll();
         panel.txtJmenoHrace[p]->insert(shown(name));
     }
-    EXPECT_EQ(game.hra().panel.jmeno(1), shown(name).toStdString());
+    EXPECT_EQ(game.hra().panel.name(1), shown(name).toStdString());
     EXPECT_EQ(game.lblJmenoHrace[1]->text(), shown(name));
     EXPECT_EQ(game.lblJmenoHrace[1]->textFormat(), Qt::PlainText);
     QString caption = panel.optZacina[1]->text();
@@ -142,7 +142,7 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
     QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton);
     QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
     ASSERT_FALSE(panel.isVisible());
-    for (int i = 0; i < 200 && !game.hra().hraSkoncila(); ++i) {
+    for (int i = 0; i < 200 && !game.hra().gameOver(); ++i) {
         clock.advance(500);
         QTest::mouseClick(game.imgKostka[0], Qt::LeftButton);
         for (int k = 1; k <= 4; ++k) QTest::mouseClick(game.imgFig[k], Qt::LeftButton);

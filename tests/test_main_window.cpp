@@ -210,8 +210,8 @@ TEST_F(MainWindow, AtStartOnlyTheIntroCanBeSeenOnTheBoard) {
             ASSERT_EQ(okno.board->childAt(x, y), okno.picUvod) << x << "," << y;
     QTest::mouseClick(okno.imgKostka[0], Qt::LeftButton);
     for (int k = 1; k <= 16; ++k) QTest::mouseClick(okno.imgFig[k], Qt::LeftButton);
-    EXPECT_EQ(okno.hra().stav.PocetHodu, 0);
-    EXPECT_EQ(okno.hra().stav.Pozice, StavHry{}.Pozice);
+    EXPECT_EQ(okno.hra().state.PocetHodu, 0);
+    EXPECT_EQ(okno.hra().state.Pozice, GameState{}.Pozice);
 }
 
 TEST_F(MainWindow, F2OpensThePanelInFrontOfTheIntro) {

@@ -102,7 +102,7 @@ TEST_F(Play, APersonPlaysAWholeGameByClicks) {
     click(game.frmStartHry->optPocetHracu[1]);
     click(game.frmStartHry->cmdStart);
     ASSERT_FALSE(game.frmStartHry->isVisible());
-    ASSERT_EQ(game.hra().stav.PocetHracu, 1);
+    ASSERT_EQ(game.hra().state.PocetHracu, 1);
 
     int clicks = 0;
     while (!game.picStupne[0]->isVisible() && clicks < 5000) {
@@ -124,7 +124,7 @@ TEST_F(Play, APersonPlaysAWholeGameByClicks) {
     EXPECT_EQ(game.picStupne[1]->picture().cacheKey(), game.imgFig[4]->picture().cacheKey());
     EXPECT_TRUE(game.picStupne[2]->picture().isNull());
     EXPECT_TRUE(game.picStupne[3]->isVisible());
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.hra().stav.Pozice[k] > 40, true);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.hra().state.Pozice[k] > 40, true);
     // New game opens the panel in front of the podium; START hides the podium.
     game.mnuNovaHra->trigger();
     EXPECT_TRUE(game.picStupne[0]->isVisible());
@@ -139,10 +139,10 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     click(panel().cmdStart);
     EXPECT_FALSE(okno.imgKostka[0]->isEnabled());
     click(okno.imgKostka[0]);
-    EXPECT_EQ(hra().stav.PocetHodu, 0);
+    EXPECT_EQ(hra().state.PocetHodu, 0);
     random.push(rFor(2, 1, 5), 200);
     clock.advance(1000);  // the computer throws a 2: nothing can move
-    EXPECT_EQ(hra().stav.PocetHodu, 1);
+    EXPECT_EQ(hra().state.PocetHodu, 1);
 }
 
 TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
@@ -154,9 +154,9 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     okno.mnuKonec->trigger();
     EXPECT_FALSE(okno.isVisible());
     EXPECT_FALSE(clock.anyRunning()) << "no pending tick may run after End";
-    const StavHry before = hra().stav;
+    const GameState before = hra().state;
     clock.advance(5000);
-    EXPECT_EQ(hra().stav.Pozice, before.Pozice);
+    EXPECT_EQ(hra().state.Pozice, before.Pozice);
 }
 
 // The Info window is modal, but the game behind it goes on: both windows'

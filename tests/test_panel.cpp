@@ -16,15 +16,15 @@ class PlayerCount : public GameFixture, public ::testing::WithParamInterface<Cou
 
 TEST_P(PlayerCount, EnablesExactlyTheTakingPartPlayersControls) {
     const auto [count, enabled] = GetParam();
-    hra.klikPocetHracu(4);
-    hra.klikPocetHracu(1);  // from the widest and the narrowest state
-    hra.klikPocetHracu(count);
+    hra.clickPlayerCount(4);
+    hra.clickPlayerCount(1);  // from the widest and the narrowest state
+    hra.clickPlayerCount(count);
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(hra.panel.jmenoEnabled(p), enabled[p]) << p;
-        EXPECT_EQ(hra.panel.pcHracEnabled(p), enabled[p]) << p;
-        EXPECT_EQ(hra.panel.zacinaEnabled(p), enabled[p]) << p;
+        EXPECT_EQ(hra.panel.nameEnabled(p), enabled[p]) << p;
+        EXPECT_EQ(hra.panel.computerEnabled(p), enabled[p]) << p;
+        EXPECT_EQ(hra.panel.starterEnabled(p), enabled[p]) << p;
     }
-    EXPECT_TRUE(hra.panel.zacinaEnabled(0));
+    EXPECT_TRUE(hra.panel.starterEnabled(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PlayerCount,
@@ -35,82 +35,82 @@ INSTANTIATE_TEST_SUITE_P(Counts, PlayerCount,
 
 TEST_F(PanelTest, StoredStateIsATwoPlayerGameWithPlayerOneStarting) {
     EXPECT_FALSE(hra.panel.visible());
-    EXPECT_EQ(hra.panel.pocetHracu(), 2);
-    EXPECT_EQ(hra.panel.zacina(), 1);
-    EXPECT_EQ(hra.panel.jmeno(3), "hráč 3");
-    EXPECT_FALSE(hra.panel.jmenoEnabled(3));
-    EXPECT_EQ(hra.panel.zacinaCaption(0), "náhodně");
-    EXPECT_EQ(hra.deska.labelCaption(4), "hráč 4");
+    EXPECT_EQ(hra.panel.playerCount(), 2);
+    EXPECT_EQ(hra.panel.starter(), 1);
+    EXPECT_EQ(hra.panel.name(3), "hráč 3");
+    EXPECT_FALSE(hra.panel.nameEnabled(3));
+    EXPECT_EQ(hra.panel.starterCaption(0), "náhodně");
+    EXPECT_EQ(hra.board.labelCaption(4), "hráč 4");
 }
 
 TEST_F(PanelTest, TheComputerBoxWritesPCAndTheDefaultNameEverywhere) {
-    hra.zmenaJmena(2, "Eva");
-    hra.klikPCHrac(2);
-    EXPECT_EQ(hra.panel.jmeno(2), "PC");
-    EXPECT_EQ(hra.panel.zacinaCaption(2), "PC");
-    EXPECT_EQ(hra.deska.labelCaption(2), "PC");
-    hra.klikPCHrac(2);
-    EXPECT_EQ(hra.panel.jmeno(2), "hráč 2") << "the typed name does not come back";
-    EXPECT_EQ(hra.panel.zacinaCaption(2), "hráč 2");
-    EXPECT_EQ(hra.deska.labelCaption(2), "hráč 2");
+    hra.typeName(2, "Eva");
+    hra.clickComputerBox(2);
+    EXPECT_EQ(hra.panel.name(2), "PC");
+    EXPECT_EQ(hra.panel.starterCaption(2), "PC");
+    EXPECT_EQ(hra.board.labelCaption(2), "PC");
+    hra.clickComputerBox(2);
+    EXPECT_EQ(hra.panel.name(2), "hráč 2") << "the typed name does not come back";
+    EXPECT_EQ(hra.panel.starterCaption(2), "hráč 2");
+    EXPECT_EQ(hra.board.labelCaption(2), "hráč 2");
 }
 
 TEST_F(PanelTest, AnyNameReachesItsOptionAndLabelAsItIs) {
     for (const std::string& name : {std::string(), std::string("Žluťoučký kůň 🐎"), std::string(300, 'W')}) {
-        hra.zmenaJmena(1, name);
-        EXPECT_EQ(hra.panel.zacinaCaption(1), name);
-        EXPECT_EQ(hra.deska.labelCaption(1), name);
+        hra.typeName(1, name);
+        EXPECT_EQ(hra.panel.starterCaption(1), name);
+        EXPECT_EQ(hra.board.labelCaption(1), name);
     }
 }
 
 TEST_F(PanelTest, DisabledControlsTakeNoInputAndKeepTheirValues) {
-    hra.klikPocetHracu(4);
-    hra.klikPCHrac(4);
-    hra.klikZacina(4);
-    hra.klikPocetHracu(2);
-    hra.klikPCHrac(4);
-    hra.zmenaJmena(4, "x");
-    hra.klikZacina(3);
-    EXPECT_EQ(hra.panel.pcHrac(4), 1);
-    EXPECT_EQ(hra.panel.jmeno(4), "PC");
-    EXPECT_EQ(hra.panel.zacina(), 4) << "a disabled option keeps its selection";
+    hra.clickPlayerCount(4);
+    hra.clickComputerBox(4);
+    hra.clickStarter(4);
+    hra.clickPlayerCount(2);
+    hra.clickComputerBox(4);
+    hra.typeName(4, "x");
+    hra.clickStarter(3);
+    EXPECT_EQ(hra.panel.computer(4), 1);
+    EXPECT_EQ(hra.panel.name(4), "PC");
+    EXPECT_EQ(hra.panel.starter(), 4) << "a disabled option keeps its selection";
 }
 
 TEST_F(PanelTest, TheTwoOptionGroupsAreIndependent) {
-    hra.klikPocetHracu(3);
-    EXPECT_EQ(hra.panel.zacina(), 1);
-    hra.klikZacina(0);
-    EXPECT_EQ(hra.panel.pocetHracu(), 3);
+    hra.clickPlayerCount(3);
+    EXPECT_EQ(hra.panel.starter(), 1);
+    hra.clickStarter(0);
+    EXPECT_EQ(hra.panel.playerCount(), 3);
 }
 
 TEST_F(PanelTest, StartRefusesAStartingPlayerWhoDoesNotTakePart) {
-    hra.novaHra();
-    hra.klikPocetHracu(4);
-    hra.klikZacina(4);
-    hra.klikPocetHracu(2);
-    hra.klikStart();
+    hra.mnuNovaHra_Click();
+    hra.clickPlayerCount(4);
+    hra.clickStarter(4);
+    hra.clickPlayerCount(2);
+    hra.cmdStart_Click();
     EXPECT_TRUE(hra.panel.visible());
-    EXPECT_TRUE(hra.deska.introVisible());
+    EXPECT_TRUE(hra.board.introVisible());
     EXPECT_TRUE(runningTimers().empty());
-    hra.klikZacina(2);
-    hra.klikStart();
+    hra.clickStarter(2);
+    hra.cmdStart_Click();
     EXPECT_FALSE(hra.panel.visible());
-    EXPECT_EQ(hra.stav.NaTahu, 2);
+    EXPECT_EQ(hra.state.NaTahu, 2);
 }
 
 TEST_F(PanelTest, StartLaysOutThePiecesOfThePlayersTakingPart) {
-    hra.deska.movePiece(3, kTrasa[17]);
+    hra.board.movePiece(3, kTrasa[17]);
     start(2, {2});
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(hra.deska.piece(k).pos, kZaklad[k]);
-        EXPECT_EQ(hra.deska.piece(k).visible, k <= 8) << k;
-        EXPECT_FALSE(hra.deska.piece(k).enabled);
+        EXPECT_EQ(hra.board.piece(k).pos, kZaklad[k]);
+        EXPECT_EQ(hra.board.piece(k).visible, k <= 8) << k;
+        EXPECT_FALSE(hra.board.piece(k).enabled);
     }
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.deska.labelVisible(p));
-    EXPECT_EQ(hra.stav.Hraci[2][1], 1);
-    EXPECT_EQ(hra.stav.Hraci[1][1], 0);
-    EXPECT_FALSE(hra.deska.introVisible());
-    EXPECT_TRUE(hra.deska.dieEnabled());
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board.labelVisible(p));
+    EXPECT_EQ(hra.state.Hraci[2][1], 1);
+    EXPECT_EQ(hra.state.Hraci[1][1], 0);
+    EXPECT_FALSE(hra.board.introVisible());
+    EXPECT_TRUE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrKostka.running());
     EXPECT_TRUE(hra.tmrUrceniHrace.running());
     EXPECT_FALSE(hra.tmrPCKostka.running());
@@ -122,34 +122,34 @@ TEST_F(PanelTest, ARefusedStartLeavesTheGameBehindThePanelAlone) {
     start(4);
     scriptFaces({2});
     clock.advance(100);
-    hra.klikKostka();  // no six: a pause follows
-    hra.novaHra();
-    hra.klikZacina(4);
-    hra.klikPocetHracu(3);
-    hra.klikPCHrac(2);
-    hra.klikStart();
+    hra.clickDie();  // no six: a pause follows
+    hra.mnuNovaHra_Click();
+    hra.clickStarter(4);
+    hra.clickPlayerCount(3);
+    hra.clickComputerBox(2);
+    hra.cmdStart_Click();
     ASSERT_TRUE(hra.panel.visible());
-    EXPECT_EQ(hra.stav.PocetHracu, 4);
-    EXPECT_EQ(hra.stav.NaTahu, 1);
-    EXPECT_EQ(hra.stav.Hraci[2][1], 0);
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.deska.labelVisible(p));
+    EXPECT_EQ(hra.state.PocetHracu, 4);
+    EXPECT_EQ(hra.state.NaTahu, 1);
+    EXPECT_EQ(hra.state.Hraci[2][1], 0);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board.labelVisible(p));
     clock.advance(1000);
-    EXPECT_TRUE(hra.deska.dieEnabled()) << "player 1's pause ends behind the panel";
+    EXPECT_TRUE(hra.board.dieEnabled()) << "player 1's pause ends behind the panel";
 }
 
 TEST_F(PanelTest, ARandomStartDrawsFromAllTakingPartPlayers) {
-    hra.klikZacina(0);
-    hra.klikPocetHracu(1);
-    hra.klikStart();
-    EXPECT_EQ(hra.stav.NaTahu, 1) << "one player starts without a draw";
+    hra.clickStarter(0);
+    hra.clickPlayerCount(1);
+    hra.cmdStart_Click();
+    EXPECT_EQ(hra.state.NaTahu, 1) << "one player starts without a draw";
     EXPECT_EQ(random.left(), 0u);
     for (int players = 2; players <= 4; ++players)
         for (int first = 1; first <= players; ++first) {
-            hra.novaHra();
-            hra.klikPocetHracu(players);
+            hra.mnuNovaHra_Click();
+            hra.clickPlayerCount(players);
             random.push(rFor(first, 1, players - 1));
-            hra.klikStart();
-            EXPECT_EQ(hra.stav.NaTahu, first);
+            hra.cmdStart_Click();
+            EXPECT_EQ(hra.state.NaTahu, first);
         }
 }
 
@@ -157,13 +157,13 @@ TEST_F(PanelTest, ANewGameAfterThePodiumStartsAFreshBoard) {
     start(1);
     for (int k = 1; k <= 4; ++k) place(k, 40 + k);
     hra.DalsiHrac(true);
-    ASSERT_TRUE(hra.deska.podiumVisible(0));
-    hra.novaHra();
-    EXPECT_TRUE(hra.deska.podiumVisible(0)) << "the panel opens in front of the podium";
-    hra.klikPocetHracu(2);
-    hra.klikStart();
-    for (int i = 0; i <= 3; ++i) EXPECT_FALSE(hra.deska.podiumVisible(i));
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(hra.stav.Pozice[k], 0);
+    ASSERT_TRUE(hra.board.podiumVisible(0));
+    hra.mnuNovaHra_Click();
+    EXPECT_TRUE(hra.board.podiumVisible(0)) << "the panel opens in front of the podium";
+    hra.clickPlayerCount(2);
+    hra.cmdStart_Click();
+    for (int i = 0; i <= 3; ++i) EXPECT_FALSE(hra.board.podiumVisible(i));
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(hra.state.Pozice[k], 0);
 }
 
 }  // namespace

@@ -8,56 +8,56 @@ namespace {
 using StateTest = GameFixture;
 
 TEST_F(StateTest, EverythingIsZeroBeforeTheFirstStart) {
-    const StavHry zero{};
-    EXPECT_EQ(hra.stav.Pozice, zero.Pozice);
-    EXPECT_EQ(hra.stav.Trasa, zero.Trasa);
-    EXPECT_EQ(hra.stav.Zaklad, zero.Zaklad);
-    EXPECT_EQ(hra.stav.Domecek, zero.Domecek);
-    EXPECT_EQ(hra.stav.Hraci, zero.Hraci);
-    EXPECT_EQ(hra.stav.Hod, 0);
-    EXPECT_EQ(hra.stav.NaTahu, 0);
+    const GameState zero{};
+    EXPECT_EQ(hra.state.Pozice, zero.Pozice);
+    EXPECT_EQ(hra.state.Trasa, zero.Trasa);
+    EXPECT_EQ(hra.state.Zaklad, zero.Zaklad);
+    EXPECT_EQ(hra.state.Domecek, zero.Domecek);
+    EXPECT_EQ(hra.state.Hraci, zero.Hraci);
+    EXPECT_EQ(hra.state.Hod, 0);
+    EXPECT_EQ(hra.state.NaTahu, 0);
     EXPECT_TRUE(runningTimers().empty());
 }
 
 TEST_F(StateTest, PripravHruResetsPiecesAndPlacesAndKeepsTheRest) {
     for (int k = 1; k <= kPieces; ++k) place(k, k + 20, k > 4, k > 8);
-    for (int p = 1; p <= 4; ++p) hra.stav.Hraci[p] = {static_cast<i16>(p), static_cast<i16>(p % 2)};
-    hra.stav.PocetHracu = 3;
-    hra.stav.NaTahu = 2;
-    hra.stav.Hod = 5;
-    hra.stav.PocetHodu = 2;
+    for (int p = 1; p <= 4; ++p) hra.state.Hraci[p] = {static_cast<i16>(p), static_cast<i16>(p % 2)};
+    hra.state.PocetHracu = 3;
+    hra.state.NaTahu = 2;
+    hra.state.Hod = 5;
+    hra.state.PocetHodu = 2;
 
     hra.PripravHru();
-    const StavHry once = hra.stav;
+    const GameState once = hra.state;
     hra.PripravHru();
 
-    EXPECT_EQ(hra.stav.Pozice, once.Pozice);
-    EXPECT_EQ(hra.stav.Trasa, once.Trasa);
+    EXPECT_EQ(hra.state.Pozice, once.Pozice);
+    EXPECT_EQ(hra.state.Trasa, once.Trasa);
     for (int k = 1; k <= kPieces; ++k) {
-        EXPECT_EQ(hra.stav.Pozice[k], 0);
-        EXPECT_EQ(hra.stav.PresCtyricet[k], kFalse);
-        EXPECT_EQ(hra.stav.ZaSedmou[k], kFalse);
+        EXPECT_EQ(hra.state.Pozice[k], 0);
+        EXPECT_EQ(hra.state.PresCtyricet[k], kFalse);
+        EXPECT_EQ(hra.state.ZaSedmou[k], kFalse);
     }
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(hra.stav.Hraci[p][0], 0);
-        EXPECT_EQ(hra.stav.Hraci[p][1], p % 2) << "the computer flag stays";
+        EXPECT_EQ(hra.state.Hraci[p][0], 0);
+        EXPECT_EQ(hra.state.Hraci[p][1], p % 2) << "the computer flag stays";
     }
-    EXPECT_EQ(hra.stav.PocetHracu, 3);
-    EXPECT_EQ(hra.stav.NaTahu, 2);
-    EXPECT_EQ(hra.stav.Hod, 5);
-    EXPECT_EQ(hra.stav.PocetHodu, 2);
+    EXPECT_EQ(hra.state.PocetHracu, 3);
+    EXPECT_EQ(hra.state.NaTahu, 2);
+    EXPECT_EQ(hra.state.Hod, 5);
+    EXPECT_EQ(hra.state.PocetHodu, 2);
 }
 
 TEST_F(StateTest, PripravHruFillsTheCoordinateTables) {
     hra.PripravHru();
     auto xy = [](const std::array<i16, 3>& e) { return Point{e[1], e[2]}; };
-    EXPECT_EQ(xy(hra.stav.Trasa[1]), (Point{42, 208}));
-    EXPECT_EQ(xy(hra.stav.Trasa[10]), (Point{271, 24}));
-    EXPECT_EQ(xy(hra.stav.Trasa[40]), (Point{42, 254}));
-    EXPECT_EQ(xy(hra.stav.Zaklad[9]), (Point{421, 408}));
-    EXPECT_EQ(xy(hra.stav.Zaklad[6]), (Point{454, 57}));
-    EXPECT_EQ(xy(hra.stav.Domecek[5]), (Point{271, 70}));
-    EXPECT_EQ(xy(hra.stav.Domecek[16]), (Point{271, 300}));
+    EXPECT_EQ(xy(hra.state.Trasa[1]), (Point{42, 208}));
+    EXPECT_EQ(xy(hra.state.Trasa[10]), (Point{271, 24}));
+    EXPECT_EQ(xy(hra.state.Trasa[40]), (Point{42, 254}));
+    EXPECT_EQ(xy(hra.state.Zaklad[9]), (Point{421, 408}));
+    EXPECT_EQ(xy(hra.state.Zaklad[6]), (Point{454, 57}));
+    EXPECT_EQ(xy(hra.state.Domecek[5]), (Point{271, 70}));
+    EXPECT_EQ(xy(hra.state.Domecek[16]), (Point{271, 300}));
 }
 
 // Each arm's end square lies beside that player's first home square.

@@ -8,7 +8,7 @@ namespace {
 enum class Then { Move, Again, Pass };
 
 struct Piece {
-    int pozice;
+    int position;
     bool pres = false;
     bool za7 = false;
 };
@@ -31,34 +31,34 @@ class ThrowTest : public GameFixture, public ::testing::WithParamInterface<Throw
 TEST_P(ThrowTest, OffersExactlyThePiecesThatMayMove) {
     const ThrowCase& c = GetParam();
     hra.PripravHru();
-    hra.stav.PocetHracu = 4;
-    hra.stav.NaTahu = static_cast<i16>(c.player);
-    hra.stav.Hod = static_cast<i16>(c.hod);
-    hra.stav.PocetHodu = static_cast<i16>(c.throwsBefore);
+    hra.state.PocetHracu = 4;
+    hra.state.NaTahu = static_cast<i16>(c.player);
+    hra.state.Hod = static_cast<i16>(c.hod);
+    hra.state.PocetHodu = static_cast<i16>(c.throwsBefore);
     for (int i = 0; i < 4; ++i)
-        place(firstPiece(c.player) + i, c.pieces[i].pozice, c.pieces[i].pres, c.pieces[i].za7);
-    for (auto [k, pozice] : c.others) place(k, pozice, pozice < startSquare(ownerOf(k)) && ownerOf(k) > 1);
+        place(firstPiece(c.player) + i, c.pieces[i].position, c.pieces[i].pres, c.pieces[i].za7);
+    for (auto [k, position] : c.others) place(k, position, position < startSquare(ownerOf(k)) && ownerOf(k) > 1);
 
     hra.imgKostka_Click(0);
 
     std::set<int> offered;
     for (int k : enabledPieces()) offered.insert(k - firstPiece(c.player) + 1);
     EXPECT_EQ(offered, c.offered);
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.board.dieEnabled());
     EXPECT_FALSE(hra.tmrKostka.running());
     switch (c.then) {
     case Then::Move:
-        EXPECT_EQ(hra.stav.PocetHodu, 0);
+        EXPECT_EQ(hra.state.PocetHodu, 0);
         EXPECT_FALSE(hra.tmrCekaniKostky.running());
         break;
     case Then::Again:
-        EXPECT_EQ(hra.stav.NaTahu, c.player);
-        EXPECT_EQ(hra.stav.PocetHodu, c.throwsBefore + 1);
+        EXPECT_EQ(hra.state.NaTahu, c.player);
+        EXPECT_EQ(hra.state.PocetHodu, c.throwsBefore + 1);
         EXPECT_TRUE(hra.tmrCekaniKostky.running());
         break;
     case Then::Pass:
-        EXPECT_EQ(hra.stav.NaTahu, c.player % 4 + 1);
-        EXPECT_EQ(hra.stav.PocetHodu, 0);
+        EXPECT_EQ(hra.state.NaTahu, c.player % 4 + 1);
+        EXPECT_EQ(hra.state.PocetHodu, 0);
         EXPECT_TRUE(hra.tmrCekaniKostky.running());
         break;
     }
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFixture, AComputerWithAnOfferedPieceStartsItsMoveTimer) {
     hra.PripravHru();
-    hra.stav.PocetHracu = 2;
-    hra.stav.Hraci[2][1] = 1;
-    hra.stav.NaTahu = 2;
-    hra.stav.Hod = 6;
+    hra.state.PocetHracu = 2;
+    hra.state.Hraci[2][1] = 1;
+    hra.state.NaTahu = 2;
+    hra.state.Hod = 6;
     hra.imgKostka_Click(1);
     EXPECT_TRUE(hra.tmrHraPC.running());
     EXPECT_EQ(enabledPieces(), (std::set<int>{5, 6, 7, 8}));
@@ -123,9 +123,9 @@ TEST_F(GameFixture, AComputerWithAnOfferedPieceStartsItsMoveTimer) {
 
 TEST_F(GameFixture, APersonWithAnOfferedPieceGetsNoMoveTimer) {
     hra.PripravHru();
-    hra.stav.PocetHracu = 2;
-    hra.stav.NaTahu = 1;
-    hra.stav.Hod = 6;
+    hra.state.PocetHracu = 2;
+    hra.state.NaTahu = 1;
+    hra.state.Hod = 6;
     hra.imgKostka_Click(0);
     EXPECT_FALSE(hra.tmrHraPC.running());
 }

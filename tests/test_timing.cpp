@@ -34,14 +34,14 @@ TEST_F(TimingTest, TheDieShowsANewFaceEveryTenthOfASecond) {
     start(2);
     scriptFaces({3, 6, 2});
     clock.advance(99);
-    EXPECT_EQ(hra.stav.Hod, 0);
+    EXPECT_EQ(hra.state.Hod, 0);
     clock.advance(1);
-    EXPECT_EQ(hra.deska.dieFace(), 3);
+    EXPECT_EQ(hra.board.dieFace(), 3);
     clock.advance(100);
-    EXPECT_EQ(hra.deska.dieFace(), 6);
-    EXPECT_EQ(hra.stav.Hod, 6);
+    EXPECT_EQ(hra.board.dieFace(), 6);
+    EXPECT_EQ(hra.state.Hod, 6);
     clock.advance(100);
-    EXPECT_EQ(hra.deska.dieFace(), 2);
+    EXPECT_EQ(hra.board.dieFace(), 2);
 }
 
 TEST_F(TimingTest, TheNameOfThePlayerOnTurnBlinksEveryHalfSecond) {
@@ -50,8 +50,8 @@ TEST_F(TimingTest, TheNameOfThePlayerOnTurnBlinksEveryHalfSecond) {
     std::vector<bool> seen;
     for (int i = 0; i < 4; ++i) {
         clock.advance(500);
-        seen.push_back(hra.deska.labelVisible(1));
-        EXPECT_TRUE(hra.deska.labelVisible(2));
+        seen.push_back(hra.board.labelVisible(1));
+        EXPECT_TRUE(hra.board.labelVisible(2));
     }
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
 }
@@ -60,21 +60,21 @@ TEST_F(TimingTest, APersonsUnusableThrowPausesOneSecondWithTheFaceShown) {
     start(2);
     scriptFaces({3});
     clock.advance(100);
-    hra.klikKostka();
+    hra.clickDie();
     ASSERT_EQ(rec.throws.size(), 1u);
     clock.advance(999);
-    EXPECT_FALSE(hra.deska.dieEnabled());
-    EXPECT_EQ(hra.deska.dieFace(), 3);
-    hra.klikKostka();
+    EXPECT_FALSE(hra.board.dieEnabled());
+    EXPECT_EQ(hra.board.dieFace(), 3);
+    hra.clickDie();
     EXPECT_EQ(rec.throws.size(), 1u) << "the die cannot be thrown during the pause";
     clock.advance(1);
-    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrKostka.running());
 }
 
 TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
     start(2, {1});
-    EXPECT_FALSE(hra.deska.dieEnabled()) << "never enabled for a computer";
+    EXPECT_FALSE(hra.board.dieEnabled()) << "never enabled for a computer";
     random.push(rFor(6, 1, 5), 200);
     clock.advance(999);
     EXPECT_TRUE(rec.throws.empty());
@@ -89,7 +89,7 @@ TEST_F(TimingTest, AComputerThrowsOneSecondAfterStartAndMovesOneSecondLater) {
     clock.advance(1000);
     ASSERT_EQ(rec.throws.size(), 2u);
     EXPECT_EQ(rec.throws[1].t, 3000) << "a six throws again a second after the move";
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.board.dieEnabled());
 }
 
 TEST_F(TimingTest, AComputersFurtherThrowsComeTwoSecondsApart) {
@@ -100,25 +100,25 @@ TEST_F(TimingTest, AComputersFurtherThrowsComeTwoSecondsApart) {
     EXPECT_EQ(rec.throws[0].t, 1000);
     EXPECT_EQ(rec.throws[1].t, 3000);
     EXPECT_EQ(rec.throws[2].t, 5000);
-    EXPECT_EQ(hra.stav.NaTahu, 1) << "the third throw without a six passes the turn";
+    EXPECT_EQ(hra.state.NaTahu, 1) << "the third throw without a six passes the turn";
     clock.advance(999);
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.board.dieEnabled());
     clock.advance(1);
-    EXPECT_TRUE(hra.deska.dieEnabled()) << "the next player's die is live after the pause";
+    EXPECT_TRUE(hra.board.dieEnabled()) << "the next player's die is live after the pause";
 }
 
 TEST_F(TimingTest, WithOneMovablePieceTheComputerAlwaysMovesIt) {
     start(2, {1});
-    hra.stav.Pozice[2] = 10;  // piece 2 out, the rest in the base
-    hra.deska.movePiece(2, kTrasa[10]);
+    hra.state.Pozice[2] = 10;  // piece 2 out, the rest in the base
+    hra.board.movePiece(2, kTrasa[10]);
     hra.tmrKostka.stop();     // hold the die on a 3
-    hra.stav.Hod = 3;
+    hra.state.Hod = 3;
     // The piece choice draws pieces 1, 3, 4 and 1 before it hits 2.
     for (int k : {1, 3, 4, 1, 2}) random.push(rFor(k, 1, 3));
     clock.advance(2000);
     ASSERT_EQ(rec.moves.size(), 1u);
     EXPECT_EQ(rec.moves[0].piece, 2);
-    EXPECT_EQ(hra.stav.Pozice[2], 13);
+    EXPECT_EQ(hra.state.Pozice[2], 13);
     EXPECT_EQ(random.left(), 0u);
 }
 
@@ -126,11 +126,11 @@ TEST_F(TimingTest, NewGameDuringAPauseLetsThePersonThrowWithThePanelOpen) {
     start(2);
     scriptFaces({2});
     clock.advance(100);
-    hra.klikKostka();
-    hra.novaHra();
+    hra.clickDie();
+    hra.mnuNovaHra_Click();
     EXPECT_TRUE(hra.panel.visible());
     clock.advance(1000);
-    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrKostka.running());
     EXPECT_TRUE(hra.panel.visible());
 }
@@ -139,11 +139,11 @@ TEST_F(TimingTest, NewGameWhileAPersonIsOnTurnFreezesTheDieNotTheBlink) {
     start(2);
     random.push(rFor(4, 1, 5), 3);
     clock.advance(300);
-    hra.novaHra();
-    const int face = hra.deska.dieFace();
+    hra.mnuNovaHra_Click();
+    const int face = hra.board.dieFace();
     clock.advance(2000);
-    EXPECT_EQ(hra.deska.dieFace(), face);
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_EQ(hra.board.dieFace(), face);
+    EXPECT_FALSE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrUrceniHrace.running());
     EXPECT_TRUE(runningTimers().size() == 1u);
 }
@@ -155,7 +155,7 @@ TEST_F(TimingTest, NewGameDuringTheComputersMoveWaitNeverHangs) {
     random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);  // the computer throws a six: every piece offered
     ASSERT_EQ(enabledPieces().size(), 4u);
-    hra.novaHra();
+    hra.mnuNovaHra_Click();
     clock.advance(5000);
     EXPECT_TRUE(rec.moves.empty());
     EXPECT_TRUE(enabledPieces().empty());
@@ -169,8 +169,8 @@ TEST_F(TimingTest, APersonCannotMoveTheComputersPiecesAndItsMoveStillComes) {
     start(2, {1});
     random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
-    ASSERT_TRUE(hra.deska.piece(1).enabled);
-    hra.klikFigura(1);
+    ASSERT_TRUE(hra.board.piece(1).enabled);
+    hra.clickPiece(1);
     EXPECT_TRUE(rec.moves.empty());
     clock.advance(1000);
     ASSERT_EQ(rec.moves.size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(TimingTest, TheSearchEndsWhenTheComputersPiecesAreAllDisabled) {
     start(2, {1});
     random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);
-    for (int k = 1; k <= 4; ++k) hra.deska.enablePiece(k, false);
+    for (int k = 1; k <= 4; ++k) hra.board.enablePiece(k, false);
     clock.advance(1000);  // would loop for ever if the search ran blind
     EXPECT_TRUE(rec.moves.empty());
 }
@@ -192,23 +192,23 @@ TEST_F(TimingTest, StartDuringAPauseOfTheReplacedGameKeepsOneThrowPerLiveDie) {
     start(2);
     scriptFaces({3});
     clock.advance(100);
-    hra.klikKostka();  // all in the base, no six: a pause, then another throw
+    hra.clickDie();  // all in the base, no six: a pause, then another throw
     ASSERT_TRUE(hra.tmrCekaniKostky.running());
     clock.advance(300);
-    hra.novaHra();
-    hra.klikStart();
+    hra.mnuNovaHra_Click();
+    hra.cmdStart_Click();
     scriptFaces({6});
     clock.advance(100);
-    hra.klikKostka();
+    hra.clickDie();
     ASSERT_EQ(enabledPieces(), (std::set<int>{1, 2, 3, 4}));
     clock.advance(2000);  // well past where the old pause would have ended
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.board.dieEnabled());
     EXPECT_FALSE(hra.tmrKostka.running());
     scriptFaces({2});
-    hra.klikKostka();
+    hra.clickDie();
     EXPECT_EQ(rec.throws.size(), 2u);  // the old game's throw and the new one's six
-    hra.klikFigura(1);
-    EXPECT_EQ(hra.stav.Pozice[1], 1);
+    hra.clickPiece(1);
+    EXPECT_EQ(hra.state.Pozice[1], 1);
     EXPECT_TRUE(enabledPieces().empty());
 }
 
@@ -216,12 +216,12 @@ TEST_F(TimingTest, TheReplacedGamesComputerThrowNeverThrowsForAPerson) {
     start(2, {1});
     random.push(rFor(3, 1, 5), 200);  // the die rolls meanwhile
     clock.advance(500);  // the computer's throw is due in half a second
-    hra.novaHra();
-    hra.klikPCHrac(1);   // player 1 is now a person
-    hra.klikStart();
+    hra.mnuNovaHra_Click();
+    hra.clickComputerBox(1);   // player 1 is now a person
+    hra.cmdStart_Click();
     clock.advance(3000);
     EXPECT_TRUE(rec.throws.empty());
-    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrKostka.running());
 }
 
@@ -229,8 +229,8 @@ TEST_F(TimingTest, AComputerStartingTheNewGameWaitsItsFullSecond) {
     start(2, {1});
     random.push(rFor(3, 1, 5), 200);
     clock.advance(900);
-    hra.novaHra();
-    hra.klikStart();
+    hra.mnuNovaHra_Click();
+    hra.cmdStart_Click();
     const std::int64_t started = clock.now();
     clock.advance(999);
     EXPECT_TRUE(rec.throws.empty());
@@ -244,8 +244,8 @@ TEST_F(TimingTest, TheReplacedGamesComputerMoveNeverMovesInTheNewGame) {
     random.push(rFor(6, 1, 5), 200);
     clock.advance(1000);  // the computer throws a six; its move is due in a second
     ASSERT_TRUE(hra.tmrHraPC.running());
-    hra.novaHra();
-    hra.klikStart();
+    hra.mnuNovaHra_Click();
+    hra.cmdStart_Click();
     clock.advance(999);   // the new game's first throw comes at 1000 ms
     EXPECT_TRUE(rec.moves.empty());
     EXPECT_FALSE(hra.tmrHraPC.running());
@@ -272,14 +272,14 @@ TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {
     start(1);
     for (int k = 1; k <= 3; ++k) place(k, 41 + k);
     place(4, 40);
-    hra.deska.movePiece(4, kTrasa[40]);
+    hra.board.movePiece(4, kTrasa[40]);
     random.push(rFor(1, 1, 5), 200);
     clock.advance(100);
-    hra.klikKostka();
-    hra.klikFigura(4);
-    ASSERT_TRUE(hra.hraSkoncila());
+    hra.clickDie();
+    hra.clickPiece(4);
+    ASSERT_TRUE(hra.gameOver());
     EXPECT_EQ(runningTimers(), (std::vector<Timer*>{&hra.tmrUrceniHrace}));
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.board.dieEnabled());
     EXPECT_TRUE(enabledPieces().empty());
 }
 

@@ -83,12 +83,12 @@ public:
         });
         hra_.tmrPCKostka.onTick([this] { hra_.tmrPCKostka_Timer(); oneShot_ = true; });
         hra_.tmrCekaniKostky.onTick([this] { hra_.tmrCekaniKostky_Timer(); oneShot_ = true; });
-        hra_.novaHra();
-        hra_.klikPocetHracu(root.players);
+        hra_.mnuNovaHra_Click();
+        hra_.clickPlayerCount(root.players);
         for (int p = 1; p <= kPlayers; ++p)
-            if (root.computers >> (p - 1) & 1u) hra_.klikPCHrac(p);
-        hra_.klikZacina(1);
-        hra_.klikStart();
+            if (root.computers >> (p - 1) & 1u) hra_.clickComputerBox(p);
+        hra_.clickStarter(1);
+        hra_.cmdStart_Click();
         layOut(root);
     }
 
@@ -97,18 +97,18 @@ public:
     void apply(const Step& s) {
         switch (s.op) {
         case Op::Throw:
-            hra_.stav.Hod = static_cast<i16>(s.a);
-            hra_.deska.showDieFace(s.a);
-            hra_.klikKostka();
+            hra_.state.Hod = static_cast<i16>(s.a);
+            hra_.board.showDieFace(s.a);
+            hra_.clickDie();
             break;
-        case Op::Click: hra_.klikFigura(s.a); break;
-        case Op::NewGame: hra_.novaHra(); break;
-        case Op::Start: hra_.klikStart(); break;
-        case Op::StartSwapped: hra_.klikPCHrac(hra_.stav.NaTahu); hra_.klikStart(); break;
+        case Op::Click: hra_.clickPiece(s.a); break;
+        case Op::NewGame: hra_.mnuNovaHra_Click(); break;
+        case Op::Start: hra_.cmdStart_Click(); break;
+        case Op::StartSwapped: hra_.clickComputerBox(hra_.state.NaTahu); hra_.cmdStart_Click(); break;
         case Op::Wait:
         case Op::WaitHalf: {
             random_.die = rFor(s.a, 1, 5);
-            const int p = hra_.stav.NaTahu;
+            const int p = hra_.state.NaTahu;
             random_.pick = s.b >= firstPiece(p) && s.b <= lastPiece(p) ? rFor(s.b, 4 * p - 3, 4 * p - 1) : 0.5;
             if (s.op == Op::WaitHalf) {
                 clock_.advance(500);
@@ -125,23 +125,23 @@ public:
     // Everything that decides what can happen next. The die's face counts
     // only while it stands; the blink and the die's phase never matter.
     std::string key() const {
-        const StavHry& s = hra_.stav;
+        const GameState& s = hra_.state;
         std::string k;
         auto put = [&k](int v) { k.push_back(static_cast<char>(v + 64)); };
         for (int j = 1; j <= kPieces; ++j) {
             put(s.Pozice[j]);
             put(s.PresCtyricet[j] * 2 + s.ZaSedmou[j]);
-            put(hra_.deska.piece(j).enabled);
+            put(hra_.board.piece(j).enabled);
         }
         for (int p = 1; p <= kPlayers; ++p) put(s.Hraci[p][0] * 2 + s.Hraci[p][1]);
         put(s.PocetHracu);
         put(s.NaTahu);
         put(hra_.tmrKostka.running() ? 0 : s.Hod);
         put(s.PocetHodu);
-        put(hra_.deska.dieEnabled());
+        put(hra_.board.dieEnabled());
         put(hra_.panel.visible());
-        for (int p = 1; p <= kPlayers; ++p) put(hra_.panel.pcHrac(p));
-        put(hra_.hraSkoncila());
+        for (int p = 1; p <= kPlayers; ++p) put(hra_.panel.computer(p));
+        put(hra_.gameOver());
         put(hra_.tmrKostka.running());
         for (const Timer* t : {&hra_.tmrCekaniKostky, &hra_.tmrPCKostka, &hra_.tmrHraPC}) {
             const std::int64_t due = clock_.dueOf(*t);
@@ -156,12 +156,12 @@ public:
     // ticks to come with every face and every pick they may meet.
     std::vector<Step> choices() const {
         std::vector<Step> out;
-        const StavHry& s = hra_.stav;
-        if (hra_.deska.dieEnabled())
+        const GameState& s = hra_.state;
+        if (hra_.board.dieEnabled())
             for (int f = 1; f <= 6; ++f) out.push_back({Op::Throw, f});
         bool notOffered = false;
         for (int k = 1; k <= 4 * s.PocetHracu; ++k) {
-            if (hra_.deska.piece(k).enabled) {
+            if (hra_.board.piece(k).enabled) {
                 out.push_back({Op::Click, k});
             } else if (!notOffered && ownerOf(k) == s.NaTahu) {
                 out.push_back({Op::Click, k});
@@ -181,7 +181,7 @@ public:
             if (moveComing) {
                 picks.clear();
                 for (int k = firstPiece(s.NaTahu); k <= lastPiece(s.NaTahu); ++k)
-                    if (hra_.deska.piece(k).enabled) picks.push_back(k);
+                    if (hra_.board.piece(k).enabled) picks.push_back(k);
                 if (picks.empty()) picks.push_back(0);
             }
             const int firstFace = throwComing ? 1 : 3, lastFace = throwComing ? 6 : 3;
@@ -198,7 +198,7 @@ public:
 private:
     // Lays out the pieces of every player taking part.
     void layOut(const Root& root) {
-        StavHry& s = hra_.stav;
+        GameState& s = hra_.state;
         for (int p = 1; p <= root.players; ++p) {
             std::array<int, 4> d{};  // distance along the way round, -1 in the base
             switch (root.layout) {
@@ -208,12 +208,12 @@ private:
             }
             for (int i = 0; i < 4; ++i) {
                 const int k = 4 * p - 3 + i;
-                const int pozice = d[i] < 0 ? 0 : positionAt(p, d[i]);
-                s.Pozice[k] = static_cast<i16>(pozice);
-                const bool pres = p > 1 && pozice != 0 && !(pozice >= startSquare(p) && pozice <= kRingSquares);
+                const int position = d[i] < 0 ? 0 : positionAt(p, d[i]);
+                s.Pozice[k] = static_cast<i16>(position);
+                const bool pres = p > 1 && position != 0 && !(position >= startSquare(p) && position <= kRingSquares);
                 s.PresCtyricet[k] = pres ? kTrue : kFalse;
-                s.ZaSedmou[k] = pres && pozice >= 7 ? kTrue : kFalse;
-                hra_.deska.movePiece(k, drawnAt(k, pozice));
+                s.ZaSedmou[k] = pres && position >= 7 ? kTrue : kFalse;
+                hra_.board.movePiece(k, drawnAt(k, position));
             }
         }
     }
@@ -267,7 +267,7 @@ Explored explore(const Root& root, std::size_t depth) {
             result.failure = "\"" + broken + "\" after\n" + pathText(node);
             return result;
         }
-        const bool settled = m->hra().hraSkoncila() || m->hra().panel.visible();
+        const bool settled = m->hra().gameOver() || m->hra().panel.visible();
         const std::string here = m->key();
         bool forward = false;
         for (const Step& step : m->choices()) {

@@ -8,8 +8,8 @@ class TurnTest : public GameFixture {
 protected:
     void begin(int players) {
         hra.PripravHru();
-        hra.stav.PocetHracu = static_cast<i16>(players);
-        hra.stav.NaTahu = 1;
+        hra.state.PocetHracu = static_cast<i16>(players);
+        hra.state.NaTahu = 1;
     }
     void bringHome(int p) {
         for (int i = 0; i < 4; ++i) place(firstPiece(p) + i, 41 + i, p > 1, p > 1);
@@ -17,15 +17,15 @@ protected:
     // Player p ends a turn with all pieces home.
     void finish(int p) {
         bringHome(p);
-        hra.stav.NaTahu = static_cast<i16>(p);
+        hra.state.NaTahu = static_cast<i16>(p);
         hra.DalsiHrac(true);
     }
     std::array<int, 4> slots() const {
-        return {0, hra.deska.slotPlayer(1), hra.deska.slotPlayer(2), hra.deska.slotPlayer(3)};
+        return {0, hra.board.slotPlayer(1), hra.board.slotPlayer(2), hra.board.slotPlayer(3)};
     }
     std::array<int, 5> places() const {
         std::array<int, 5> out{};
-        for (int p = 1; p <= 4; ++p) out[p] = hra.stav.Hraci[p][0];
+        for (int p = 1; p <= 4; ++p) out[p] = hra.state.Hraci[p][0];
         return out;
     }
 };
@@ -34,18 +34,18 @@ TEST_F(TurnTest, WorkedFinishingOrderThreeOneFour) {
     begin(4);
     finish(3);
     EXPECT_EQ(places(), (std::array<int, 5>{0, 0, 0, 4, 0}));
-    EXPECT_EQ(hra.stav.NaTahu, 4);
+    EXPECT_EQ(hra.state.NaTahu, 4);
     finish(1);
     EXPECT_EQ(places(), (std::array<int, 5>{0, 4, 0, 3, 0}));
-    EXPECT_EQ(hra.stav.NaTahu, 2);
-    EXPECT_FALSE(hra.hraSkoncila());
+    EXPECT_EQ(hra.state.NaTahu, 2);
+    EXPECT_FALSE(hra.gameOver());
     finish(4);
-    ASSERT_TRUE(hra.hraSkoncila());
+    ASSERT_TRUE(hra.gameOver());
     EXPECT_EQ(places(), (std::array<int, 5>{0, 2, 0, 1, 3})) << "after the podium's adjustment";
     EXPECT_EQ(slots(), (std::array<int, 4>{0, 3, 1, 4}));
-    EXPECT_EQ(hra.stav.NaTahu, 4) << "the last mover keeps the turn";
-    for (int i = 0; i <= 3; ++i) EXPECT_TRUE(hra.deska.podiumVisible(i));
-    EXPECT_EQ(hra.deska.podiumPos(), (Point{0, 0}));
+    EXPECT_EQ(hra.state.NaTahu, 4) << "the last mover keeps the turn";
+    for (int i = 0; i <= 3; ++i) EXPECT_TRUE(hra.board.podiumVisible(i));
+    EXPECT_EQ(hra.board.podiumPos(), (Point{0, 0}));
 }
 
 struct EndCase {
@@ -61,10 +61,10 @@ TEST_P(GameEnd, EndsAfterTheRightFinisherWithTheRightPodium) {
     const EndCase& c = GetParam();
     begin(c.players);
     for (std::size_t i = 0; i < c.finishers.size(); ++i) {
-        EXPECT_FALSE(hra.hraSkoncila()) << "ended too early";
+        EXPECT_FALSE(hra.gameOver()) << "ended too early";
         finish(c.finishers[i]);
     }
-    EXPECT_TRUE(hra.hraSkoncila());
+    EXPECT_TRUE(hra.gameOver());
     EXPECT_EQ(slots(), c.slots);
 }
 
@@ -91,52 +91,52 @@ TEST_F(TurnTest, ThreePlayersTakeTurnsOneTwoThree) {
     std::vector<int> order;
     for (int i = 0; i < 5; ++i) {
         hra.DalsiHrac(true);
-        order.push_back(hra.stav.NaTahu);
+        order.push_back(hra.state.NaTahu);
     }
     EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 2, 3}));
 }
 
 TEST_F(TurnTest, AFinishedPlayerIsSkipped) {
     begin(4);
-    hra.stav.Hraci[2][0] = 4;
+    hra.state.Hraci[2][0] = 4;
     hra.DalsiHrac(true);
-    EXPECT_EQ(hra.stav.NaTahu, 3);
+    EXPECT_EQ(hra.state.NaTahu, 3);
 }
 
 TEST_F(TurnTest, AfterAMoveTheDieIsLiveAtOnceAfterAnUnusableThrowAfterAPause) {
     begin(2);
-    hra.stav.PocetHodu = 2;
+    hra.state.PocetHodu = 2;
     hra.DalsiHrac(true);
     EXPECT_TRUE(hra.tmrKostka.running());
-    EXPECT_TRUE(hra.deska.dieEnabled());
-    EXPECT_EQ(hra.stav.PocetHodu, 0);
+    EXPECT_TRUE(hra.board.dieEnabled());
+    EXPECT_EQ(hra.state.PocetHodu, 0);
 
     hra.imgKostka_Click(0);  // stops the die
     hra.tmrCekaniKostky.stop();
-    hra.stav.PocetHodu = 3;
+    hra.state.PocetHodu = 3;
     hra.DalsiHrac(false);
     EXPECT_FALSE(hra.tmrKostka.running());
-    EXPECT_FALSE(hra.deska.dieEnabled());
+    EXPECT_FALSE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrCekaniKostky.running());
 }
 
 TEST_F(TurnTest, EveryLabelIsVisibleAfterATurnChange) {
     begin(4);
-    hra.deska.showLabel(1, false);
-    hra.deska.showLabel(3, false);
+    hra.board.showLabel(1, false);
+    hra.board.showLabel(3, false);
     hra.DalsiHrac(true);
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.deska.labelVisible(p));
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board.labelVisible(p));
 }
 
 TEST_F(TurnTest, OnePlayerGetsTheTurnBackAfterAnUnusableThrow) {
     begin(1);
-    hra.stav.PocetHodu = 2;
-    hra.stav.Hod = 2;
+    hra.state.PocetHodu = 2;
+    hra.state.Hod = 2;
     hra.imgKostka_Click(0);  // third throw without a six
-    EXPECT_EQ(hra.stav.NaTahu, 1);
+    EXPECT_EQ(hra.state.NaTahu, 1);
     EXPECT_TRUE(hra.tmrCekaniKostky.running());
     clock.advance(1000);
-    EXPECT_TRUE(hra.deska.dieEnabled());
+    EXPECT_TRUE(hra.board.dieEnabled());
     EXPECT_TRUE(hra.tmrKostka.running());
 }
 
@@ -144,15 +144,15 @@ TEST_F(TurnTest, ASixThatBringsTheLastPieceHomeThrowsAgainFirst) {
     begin(2);
     for (int i = 0; i < 3; ++i) place(1 + i, 41 + i);
     place(4, 38);
-    hra.stav.Hod = 6;
+    hra.state.Hod = 6;
     hra.imgFig_Click(4);
-    EXPECT_EQ(hra.stav.Pozice[4], 44);
-    EXPECT_EQ(hra.stav.Hraci[1][0], 0) << "recorded only when the turn ends";
-    EXPECT_EQ(hra.stav.NaTahu, 1);
-    hra.stav.Hod = 3;
+    EXPECT_EQ(hra.state.Pozice[4], 44);
+    EXPECT_EQ(hra.state.Hraci[1][0], 0) << "recorded only when the turn ends";
+    EXPECT_EQ(hra.state.NaTahu, 1);
+    hra.state.Hod = 3;
     hra.imgKostka_Click(0);  // nothing can move, nobody in the base
-    EXPECT_TRUE(hra.hraSkoncila());
-    EXPECT_EQ(hra.deska.slotPlayer(1), 1);
+    EXPECT_TRUE(hra.gameOver());
+    EXPECT_EQ(hra.board.slotPlayer(1), 1);
 }
 
 }  // namespace

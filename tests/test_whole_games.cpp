@@ -18,26 +18,26 @@ TEST_P(WholeGame, ComputersPlayToThePodium) {
         MixedRandom random(seed * 7919 + players, [&clock] { return clock.now(); });
         Hra hra(random);
         for (Timer* t : hra.timers()) clock.attach(*t);
-        hra.novaHra();
-        hra.klikPocetHracu(players);
-        for (int p = 1; p <= 4; ++p) hra.klikPCHrac(p);
-        hra.klikZacina(0);
-        hra.klikStart();
+        hra.mnuNovaHra_Click();
+        hra.clickPlayerCount(players);
+        for (int p = 1; p <= 4; ++p) hra.clickComputerBox(p);
+        hra.clickStarter(0);
+        hra.cmdStart_Click();
         ASSERT_EQ(brokenInvariant(hra), "");
-        ASSERT_EQ(hra.stav.PocetHracu, players);
+        ASSERT_EQ(hra.state.PocetHracu, players);
 
         const std::int64_t limit = 2'000'000;  // virtual ms, far beyond any game
-        while (!hra.hraSkoncila() && clock.now() < limit) {
+        while (!hra.gameOver() && clock.now() < limit) {
             ASSERT_TRUE(clock.step());
             ASSERT_EQ(brokenInvariant(hra), "") << "seed " << seed << " at " << clock.now();
-            ASSERT_TRUE(hra.stav.NaTahu >= 1 && hra.stav.NaTahu <= players);
+            ASSERT_TRUE(hra.state.NaTahu >= 1 && hra.state.NaTahu <= players);
         }
-        ASSERT_TRUE(hra.hraSkoncila()) << "seed " << seed;
+        ASSERT_TRUE(hra.gameOver()) << "seed " << seed;
 
         std::multiset<int> places;
         int onPodium = 0;
-        for (int p = 1; p <= players; ++p) places.insert(hra.stav.Hraci[p][0]);
-        for (int slot = 1; slot <= 3; ++slot) onPodium += hra.deska.slotPlayer(slot) != 0;
+        for (int p = 1; p <= players; ++p) places.insert(hra.state.Hraci[p][0]);
+        for (int slot = 1; slot <= 3; ++slot) onPodium += hra.board.slotPlayer(slot) != 0;
         EXPECT_EQ(onPodium, std::min(players, 3));
         if (players == 1) {
             EXPECT_EQ(places, (std::multiset<int>{1}));
@@ -64,25 +64,25 @@ TEST(RandomClicks, NeverCorruptTheGame) {
         std::mt19937 pick(static_cast<unsigned>(seed));
         auto roll = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
 
-        hra.novaHra();
-        hra.klikPocetHracu(1 + roll(4));
-        hra.klikPCHrac(1 + roll(4));
+        hra.mnuNovaHra_Click();
+        hra.clickPlayerCount(1 + roll(4));
+        hra.clickComputerBox(1 + roll(4));
         int players = 0;  // of the game on the board
         auto pressStart = [&] {
-            hra.klikStart();
-            if (!hra.panel.visible()) players = hra.stav.PocetHracu;
+            hra.cmdStart_Click();
+            if (!hra.panel.visible()) players = hra.state.PocetHracu;
         };
         pressStart();
         for (int action = 0; action < 3000; ++action) {
             switch (roll(12)) {
-            case 0: hra.novaHra(); break;
-            case 1: hra.klikPocetHracu(roll(6)); break;
-            case 2: hra.klikPCHrac(roll(6)); break;
-            case 3: hra.klikZacina(roll(6) - 1); break;
-            case 4: hra.zmenaJmena(roll(6), std::string(static_cast<std::size_t>(roll(5)), 'x')); break;
+            case 0: hra.mnuNovaHra_Click(); break;
+            case 1: hra.clickPlayerCount(roll(6)); break;
+            case 2: hra.clickComputerBox(roll(6)); break;
+            case 3: hra.clickStarter(roll(6) - 1); break;
+            case 4: hra.typeName(roll(6), std::string(static_cast<std::size_t>(roll(5)), 'x')); break;
             case 5: pressStart(); break;
-            case 6: case 7: hra.klikKostka(); break;
-            default: hra.klikFigura(roll(18)); break;
+            case 6: case 7: hra.clickDie(); break;
+            default: hra.clickPiece(roll(18)); break;
             }
             clock.advance(roll(1500));
             if (players > 0) {

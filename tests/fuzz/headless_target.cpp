@@ -20,14 +20,14 @@ void HeadlessTarget::apply(const Action& a) {
     if (infoOpen_) return;
     const bool panel = hra_.panel.visible();
     switch (a.kind) {
-    case Kind::Die: hra_.klikKostka(); break;
-    case Kind::Piece: hra_.klikFigura(a.arg); break;
-    case Kind::Count: if (panel) hra_.klikPocetHracu(a.arg); break;
-    case Kind::Computer: if (panel) hra_.klikPCHrac(a.arg); break;
-    case Kind::Starts: if (panel) hra_.klikZacina(a.arg); break;
-    case Kind::Name: if (panel) hra_.zmenaJmena(a.arg, oddNames()[static_cast<std::size_t>(a.value)]); break;
-    case Kind::Start: if (panel) hra_.klikStart(); break;
-    case Kind::NewGame: hra_.novaHra(); break;
+    case Kind::Die: hra_.clickDie(); break;
+    case Kind::Piece: hra_.clickPiece(a.arg); break;
+    case Kind::Count: if (panel) hra_.clickPlayerCount(a.arg); break;
+    case Kind::Computer: if (panel) hra_.clickComputerBox(a.arg); break;
+    case Kind::Starts: if (panel) hra_.clickStarter(a.arg); break;
+    case Kind::Name: if (panel) hra_.typeName(a.arg, oddNames()[static_cast<std::size_t>(a.value)]); break;
+    case Kind::Start: if (panel) hra_.cmdStart_Click(); break;
+    case Kind::NewGame: hra_.mnuNovaHra_Click(); break;
     default: break;
     }
 }

@@ -37,22 +37,22 @@ int main(int argc, char** argv) {
     panoly::Hra& hra = window.hra();
 
     if (state == "board") {
-        hra.deska.showIntro(false);
+        hra.board.showIntro(false);
     } else if (state == "panel") {
         window.mnuNovaHra->trigger();
     } else if (state == "midgame" || state == "podium") {
-        hra.novaHra();
-        hra.klikPocetHracu(4);
-        hra.zmenaJmena(1, "Eliška");
-        hra.klikPCHrac(2);
-        hra.klikPCHrac(3);
-        hra.klikPCHrac(4);
-        hra.klikPCHrac(1);
-        hra.klikStart();
+        hra.mnuNovaHra_Click();
+        hra.clickPlayerCount(4);
+        hra.typeName(1, "Eliška");
+        hra.clickComputerBox(2);
+        hra.clickComputerBox(3);
+        hra.clickComputerBox(4);
+        hra.clickComputerBox(1);
+        hra.cmdStart_Click();
         if (state == "midgame") {
             clock.advance(240'000);
         } else {
-            while (!hra.hraSkoncila() && clock.step()) {
+            while (!hra.gameOver() && clock.step()) {
             }
         }
     } else if (state != "start") {

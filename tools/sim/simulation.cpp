@@ -22,14 +22,14 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     for (Timer* t : hra.timers()) clock.attach(*t);
     hra.setEvents(events);
 
-    hra.novaHra();
-    hra.klikPocetHracu(players);
-    for (int p = 1; p <= players; ++p) hra.klikPCHrac(p);
-    hra.klikZacina(0);
-    hra.klikStart();
-    while (!hra.hraSkoncila() && clock.now() < kLimitMs && clock.step()) {
+    hra.mnuNovaHra_Click();
+    hra.clickPlayerCount(players);
+    for (int p = 1; p <= players; ++p) hra.clickComputerBox(p);
+    hra.clickStarter(0);
+    hra.cmdStart_Click();
+    while (!hra.gameOver() && clock.now() < kLimitMs && clock.step()) {
     }
-    Result result{clock.now(), hra.hraSkoncila()};
+    Result result{clock.now(), hra.gameOver()};
     for (Timer* t : hra.timers()) t->stop();
     clock_ = nullptr;
     return result;

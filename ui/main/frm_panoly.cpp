@@ -50,7 +50,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     stackControls();
     Form_Load();
     syncAll();
-    hra_->deska.setView(this);
+    hra_->board.setView(this);
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -61,7 +61,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
 
 FrmPanoly::~FrmPanoly() {
     // The child widgets outlive this body; the game must stop talking to them.
-    hra_->deska.setView(nullptr);
+    hra_->board.setView(nullptr);
     hra_->panel.setView(nullptr);
     // Stop every timer before the game goes, so no tick can reach it.
     for (Timer* t : hra_->timers()) t->stop();
@@ -86,7 +86,7 @@ void FrmPanoly::buildBoard() {
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
     imgKostka[0]->move(qpoint(kDiePosition));
-    connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->klikKostka(); });
+    connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
     for (int face = 1; face <= 6; ++face) {
         imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, board);
         imgKostka[face]->setPicture(pictures_.dieFace(face));
@@ -95,7 +95,7 @@ void FrmPanoly::buildBoard() {
     for (int k = 1; k <= kPieces; ++k) {
         imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
         imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
-        connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->klikFigura(index); });
+        connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
     }
     const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
@@ -143,46 +143,46 @@ void FrmPanoly::syncAll() {
     for (int i = 0; i <= 3; ++i) boardChanged(BoardPart::Podium, i);
 }
 
-void FrmPanoly::Form_Load() { hra_->deska.moveIntro({0, 0}); }
+void FrmPanoly::Form_Load() { hra_->board.moveIntro({0, 0}); }
 
 void FrmPanoly::boardChanged(BoardPart part, int index) {
-    const Board& deska = hra_->deska;
+    const Board& model = hra_->board;
     switch (part) {
     case BoardPart::Piece: {
-        const PieceImage& piece = deska.piece(index);
+        const PieceImage& piece = model.piece(index);
         imgFig[index]->move(qpoint(piece.pos));
         imgFig[index]->setEnabled(piece.enabled);
         imgFig[index]->setVisible(piece.visible);
         break;
     }
     case BoardPart::Die: {
-        imgKostka[0]->setPicture(pictures_.dieFace(deska.dieFace()));
-        imgKostka[0]->setEnabled(deska.dieEnabled());
+        imgKostka[0]->setPicture(pictures_.dieFace(model.dieFace()));
+        imgKostka[0]->setEnabled(model.dieEnabled());
         break;
     }
     case BoardPart::Label: {
         QLabel* label = lblJmenoHrace[index];
-        const QString caption = QString::fromStdString(deska.labelCaption(index));
+        const QString caption = QString::fromStdString(model.labelCaption(index));
         if (label->text() != caption) {
             label->setText(caption);
             label->adjustSize();  // grows to the right, keeps its left and top
         }
-        label->setVisible(deska.labelVisible(index));
+        label->setVisible(model.labelVisible(index));
         break;
     }
     case BoardPart::Intro:
-        picUvod->move(qpoint(deska.introPos()));
-        picUvod->setVisible(deska.introVisible());
-        if (!deska.introVisible()) board->update();
+        picUvod->move(qpoint(model.introPos()));
+        picUvod->setVisible(model.introVisible());
+        if (!model.introVisible()) board->update();
         break;
     case BoardPart::Podium:
         if (index == 0) {
-            picStupne[0]->move(qpoint(deska.podiumPos()));
+            picStupne[0]->move(qpoint(model.podiumPos()));
         } else {
-            const int player = deska.slotPlayer(index);
+            const int player = model.slotPlayer(index);
             picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());
         }
-        picStupne[index]->setVisible(deska.podiumVisible(index));
+        picStupne[index]->setVisible(model.podiumVisible(index));
         break;
     }
 }

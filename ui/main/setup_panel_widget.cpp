@@ -87,35 +87,35 @@ void SetupPanelWidget::build() {
         lblPopisek[i] = label;
     }
 
-    auto* pocetGroup = pocetGroup_ = new QButtonGroup(this);
-    auto* zacinaGroup = zacinaGroup_ = new QButtonGroup(this);
+    auto* countGroup = countGroup_ = new QButtonGroup(this);
+    auto* starterGroup = starterGroup_ = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
-        optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], pocetGroup, p, this);
-        connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.klikPocetHracu(p); });
+        optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], countGroup, p, this);
+        connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.clickPlayerCount(p); });
 
         auto* txt = new QLineEdit(this);
         place(txt, kJmeno[p]);
         txt->setFont(windowFont(11.25, false));
         paint(txt, kJmenoColour[p]);
         connect(txt, &QLineEdit::textEdited, this,
-                [this, p](const QString& text) { hra_.zmenaJmena(p, text.toStdString()); });
+                [this, p](const QString& text) { hra_.typeName(p, text.toStdString()); });
         txtJmenoHrace[p] = txt;
 
         auto* chk = new QCheckBox(this);
         place(chk, kPC[p]);
         paint(chk, Qt::white);
-        connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.klikPCHrac(p); });
+        connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.clickComputerBox(p); });
         chkPCHrac[p] = chk;
     }
     for (int i = 0; i <= kPlayers; ++i) {
         // Captions come from the panel's state, with the names.
-        optZacina[i] = option(QString(), kZacina[i], zacinaGroup, i, frmZacina);
-        connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.klikZacina(i); });
+        optZacina[i] = option(QString(), kZacina[i], starterGroup, i, frmZacina);
+        connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.clickStarter(i); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);
     cmdStart->setFont(windowFont(9.75, false));
-    connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.klikStart(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.cmdStart_Click(); });
 
     // Names first, then the count, the computer boxes, who starts, START.
     QWidget* previous = txtJmenoHrace[1];
@@ -155,7 +155,7 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
 }
 
 const QButtonGroup* SetupPanelWidget::groupOf(const QWidget* w) const {
-    for (const QButtonGroup* g : {pocetGroup_, zacinaGroup_})
+    for (const QButtonGroup* g : {countGroup_, starterGroup_})
         for (const QAbstractButton* b : g->buttons())
             if (b == w) return g;
     return nullptr;
@@ -164,11 +164,11 @@ const QButtonGroup* SetupPanelWidget::groupOf(const QWidget* w) const {
 void SetupPanelWidget::syncAll() {
     panelChanged(PanelPart::Frame, 0);
     for (int p = 1; p <= kPlayers; ++p) {
-        panelChanged(PanelPart::PocetHracu, p);
-        panelChanged(PanelPart::JmenoHrace, p);
-        panelChanged(PanelPart::PCHrac, p);
+        panelChanged(PanelPart::PlayerCount, p);
+        panelChanged(PanelPart::Name, p);
+        panelChanged(PanelPart::ComputerBox, p);
     }
-    for (int i = 0; i <= kPlayers; ++i) panelChanged(PanelPart::Zacina, i);
+    for (int i = 0; i <= kPlayers; ++i) panelChanged(PanelPart::Starter, i);
 }
 
 void SetupPanelWidget::panelChanged(PanelPart part, int index) {
@@ -177,30 +177,30 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
     case PanelPart::Frame:
         setVisible(model.visible());
         break;
-    case PanelPart::PocetHracu:
+    case PanelPart::PlayerCount:
         for (int p = 1; p <= kPlayers; ++p) {
-            optPocetHracu[p]->setChecked(model.pocetHracu() == p);
-            optPocetHracu[p]->setEnabled(model.pocetHracuEnabled(p));
+            optPocetHracu[p]->setChecked(model.playerCount() == p);
+            optPocetHracu[p]->setEnabled(model.playerCountEnabled(p));
         }
         break;
-    case PanelPart::JmenoHrace: {
+    case PanelPart::Name: {
         QLineEdit* box = txtJmenoHrace[index];
-        const QString text = qs(model.jmeno(index));
+        const QString text = qs(model.name(index));
         // Only a text the game wrote itself is put back, so typing keeps its cursor.
         if (box->text() != text) box->setText(text);
-        box->setEnabled(model.jmenoEnabled(index));
+        box->setEnabled(model.nameEnabled(index));
         break;
     }
-    case PanelPart::PCHrac:
-        chkPCHrac[index]->setChecked(model.pcHrac(index) == 1);
-        chkPCHrac[index]->setEnabled(model.pcHracEnabled(index));
+    case PanelPart::ComputerBox:
+        chkPCHrac[index]->setChecked(model.computer(index) == 1);
+        chkPCHrac[index]->setEnabled(model.computerEnabled(index));
         break;
-    case PanelPart::Zacina:
+    case PanelPart::Starter:
         for (int i = 0; i <= kPlayers; ++i) {
-            optZacina[i]->setChecked(model.zacina() == i);
-            optZacina[i]->setEnabled(model.zacinaEnabled(i));
+            optZacina[i]->setChecked(model.starter() == i);
+            optZacina[i]->setEnabled(model.starterEnabled(i));
             // A name is shown as typed: an ampersand in it is no access key.
-            optZacina[i]->setText(qs(model.zacinaCaption(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
+            optZacina[i]->setText(qs(model.starterCaption(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
         }
         break;
     }

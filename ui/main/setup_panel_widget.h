@@ -41,8 +41,8 @@ private:
     void syncAll();
     const QButtonGroup* groupOf(const QWidget* w) const;
 
-    QButtonGroup* pocetGroup_ = nullptr;
-    QButtonGroup* zacinaGroup_ = nullptr;
+    QButtonGroup* countGroup_ = nullptr;
+    QButtonGroup* starterGroup_ = nullptr;
     Hra& hra_;
 };
 

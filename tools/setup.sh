@@ -16,6 +16,11 @@ fonts-liberation2
 fontconfig
 xvfb
 xauth
+desktop-file-utils
+appstream
+dpkg-dev
+file
+lintian
 "
 
 missing=""

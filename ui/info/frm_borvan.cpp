@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 
+#include "picture_file.h"
 #include "qt_timer_driver.h"
 #include "virtual_clock.h"
 
@@ -27,7 +28,7 @@ namespace {
 // a click on the window's background.
 class Obrazek final : public QWidget {
 public:
-    Obrazek(QWidget* parent, const QString& soubor) : QWidget(parent), pixmap_(soubor) {
+    Obrazek(QWidget* parent, const QString& soubor) : QWidget(parent), pixmap_(assets::loadPicture(soubor)) {
         setAttribute(Qt::WA_OpaquePaintEvent, !pixmap_.isNull() && !pixmap_.hasAlphaChannel());
     }
 
@@ -103,7 +104,7 @@ FrmBorvan::FrmBorvan(Hodiny hodiny)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Mozkol 1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/info/emblem.ico")));
+    setWindowIcon(assets::loadIcon(QStringLiteral(":/pictures/info/emblem.ico")));
     setFixedSize(sirkaOkna, vyskaOkna);
     // The background is painted here rather than through the palette, which
     // the text box and its scroll bars would inherit.

@@ -3,7 +3,9 @@
 #include "frm_panoly.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -36,6 +38,22 @@ QPoint qpoint(Point p) { return {p.x, p.y}; }
 // pieces' and the die's pictures are decoded only once it goes, which keeps
 // them out of the start-up.
 bool introCoversBoard(const Board& deska) { return deska.introVisible() && deska.introPos() == Point{0, 0}; }
+
+// The pointing hand over a control that takes a click just now, the arrow
+// everywhere else. Qt applies the change at once under a still mouse.
+void pointOver(QWidget* w, bool live) {
+    const Qt::CursorShape shape = live ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (w->cursor().shape() != shape) w->setCursor(shape);
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// What a piece's place (Pozice) means to a player.
+QString whereIs(int pozice) {
+    if (pozice == 0) return QStringLiteral("v základně");
+    if (pozice <= kRingSquares) return QStringLiteral("na poli %1").arg(pozice);
+    return QStringLiteral("v domečku, na %1. místě").arg(pozice - kRingSquares);
+}
 
 }  // namespace
 
@@ -97,6 +115,7 @@ void FrmPanoly::buildMenu() {
 void FrmPanoly::buildBoard() {
     board = new BoardWidget([this]() -> const QPixmap& { return pictures_.board(); },
                             [this] { return introCoversBoard(hra_->deska); }, this);
+    board->setAccessibleName(QStringLiteral("Herní deska"));
     setCentralWidget(board);
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
@@ -124,6 +143,8 @@ void FrmPanoly::buildBoard() {
     }
 
     picUvod = new PictureBox({456, 504, kBoardSize, kBoardSize}, board);
+    picUvod->setAccessibleName(QStringLiteral("Panoly"));
+    picUvod->setAccessibleDescription(QStringLiteral("Úvodní obrázek. Novou hru otevře Hra, Nová hra (F2)."));
     picUvod->setPicture(pictures_.intro());
     picStupne[0] = new PictureBox({496, 360, kBoardSize, kBoardSize}, board);
     for (int slot = 1; slot <= 3; ++slot)
@@ -166,6 +187,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         imgFig[index]->move(qpoint(piece.pos));
         imgFig[index]->setEnabled(piece.enabled);
         imgFig[index]->setVisible(piece.visible);
+        describePiece(index);
         break;
     }
     case BoardPart::Die: {
@@ -174,6 +196,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         if (!introCoversBoard(deska)) imgKostka[face]->setPicture(pictures_.dieFace(face));
         imgKostka[0]->setPicture(imgKostka[face]->picture());
         imgKostka[0]->setEnabled(deska.dieEnabled());
+        describeDie();
         break;
     }
     case BoardPart::Label: {
@@ -184,6 +207,9 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             label->adjustSize();  // grows to the right, keeps its left and top
         }
         label->setVisible(deska.labelVisible(index));
+        label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(index));
+        // The pieces are named after their player.
+        for (int k = firstPiece(index); k <= lastPiece(index); ++k) describePiece(k);
         break;
     }
     case BoardPart::Intro:
@@ -204,8 +230,89 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             picStupne[index]->setPicture(player ? pictures_.piece(player) : QPixmap());
         }
         picStupne[index]->setVisible(deska.podiumVisible(index));
+        describePodium();
         break;
     }
+}
+
+bool FrmPanoly::personOnTurn() const {
+    const int p = hra_->stav.NaTahu;
+    return p >= 1 && p <= kPlayers && hra_->stav.Hraci[p][1] == 0;
+}
+
+bool FrmPanoly::dieLive() const { return hra_->deska.dieEnabled() && personOnTurn(); }
+
+bool FrmPanoly::pieceLive(int k) const { return hra_->deska.piece(k).enabled && personOnTurn(); }
+
+void FrmPanoly::describeDie() {
+    ImageControl* die = imgKostka[0];
+    const bool live = dieLive();
+    pointOver(die, live);
+    die->setAccessibleName(QStringLiteral("Kostka"));
+    die->setAccessibleDescription(
+        QStringLiteral("Ukazuje %1. ").arg(hra_->deska.dieFace()) +
+        (live ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.") : QStringLiteral("Teď nelze hodit.")));
+}
+
+void FrmPanoly::describePiece(int k) {
+    const int player = ownerOf(k);
+    const int number = k - firstPiece(player) + 1;
+    const bool live = pieceLive(k);
+    pointOver(imgFig[k], live);
+    QString name = qs(hra_->deska.labelCaption(player));
+    if (name.isEmpty()) name = qs(defaultPlayerName(player));
+    imgFig[k]->setAccessibleName(QStringLiteral("%1, figurka %2").arg(name).arg(number));
+    QString where = whereIs(hra_->stav.Pozice[k]);
+    where[0] = where[0].toUpper();
+    if (live) where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1").arg(number);
+    imgFig[k]->setAccessibleDescription(where + u'.');
+}
+
+void FrmPanoly::describePodium() {
+    const Board& deska = hra_->deska;
+    QStringList places;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int player = deska.slotPlayer(slot);
+        QString place = QStringLiteral("%1. místo").arg(slot);
+        if (player) {
+            QString name = qs(deska.labelCaption(player));
+            if (name.isEmpty()) name = qs(defaultPlayerName(player));
+            place += QStringLiteral(": ") + name;
+            places << place;
+        }
+        picStupne[slot]->setAccessibleName(place);
+    }
+    picStupne[0]->setAccessibleName(QStringLiteral("Stupně vítězů"));
+    picStupne[0]->setAccessibleDescription(places.join(QStringLiteral(", ")));
+}
+
+void FrmPanoly::keyPressEvent(QKeyEvent* event) {
+    // A held key repeats: a throw or a move takes a fresh press.
+    if (hra_->panel.visible() || infoOpen_ || event->isAutoRepeat()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (dieLive()) hra_->klikKostka();
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4: {
+        const int p = hra_->stav.NaTahu;
+        if (p < 1 || p > kPlayers) break;
+        const int k = firstPiece(p) + (event->key() - Qt::Key_1);
+        if (pieceLive(k)) hra_->klikFigura(k);
+        break;
+    }
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void FrmPanoly::mnuNovaHra_Click() { hra_->mnuNovaHra_Click(); }
@@ -217,6 +324,11 @@ void FrmPanoly::mnuKonec_Click() {
     QCoreApplication::quit();
 }
 
-void FrmPanoly::mnuInfo_Click() { info::otevriInfo(this); }
+void FrmPanoly::mnuInfo_Click() {
+    QPointer<FrmPanoly> self(this);
+    infoOpen_ = true;
+    info::otevriInfo(this);
+    if (self) infoOpen_ = false;
+}
 
 }  // namespace panoly

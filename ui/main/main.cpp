@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The desktop matches the window to the menu entry and its icon by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.panoly.Panoly"));
     panoly::FrmPanoly window;
     panoly::watchFirstFrame(window);
     window.show();

@@ -1,13 +1,15 @@
-// Pictures: lazy decoding of the embedded pictures.
+// Pictures: lazy decoding of the embedded pictures, at the screens' pixel ratio.
 #include "pictures.h"
 
 #include <QIcon>
 #include <QString>
 
+#include "picture_file.h"
+
 namespace panoly {
 
 const QPixmap& Pictures::load(QPixmap& slot, const char* path) {
-    if (slot.isNull()) slot.load(QString::fromLatin1(path));
+    if (slot.isNull()) slot = assets::loadPicture(QString::fromLatin1(path));
     return slot;
 }
 
@@ -25,6 +27,6 @@ const QPixmap& Pictures::piece(int player) {
     return load(pieces_[player], path.constData());
 }
 
-QIcon Pictures::programIcon() { return QIcon(QStringLiteral(":/pictures/panoly.ico")); }
+QIcon Pictures::programIcon() { return assets::loadIcon(QStringLiteral(":/pictures/panoly.ico")); }
 
 }  // namespace panoly

@@ -1,6 +1,7 @@
 // The main window's pictures, decoded from the embedded resources on first
 // use: the intro and the pieces are needed at once, the board only when the
-// intro goes, the podium only at the end of a game.
+// intro goes, the podium only at the end of a game. On screens of a high
+// pixel ratio each is its @2x twin (see picture_file.h).
 #pragma once
 
 #include <QPixmap>

@@ -83,6 +83,7 @@ void SetupPanelWidget::build() {
     frmZacina = new QFrame(this);
     frmZacina->setGeometry(176, 40, 177, 121);
     frmZacina->setFrameShape(QFrame::NoFrame);
+    frmZacina->setAccessibleName(QStringLiteral("Začíná"));
     paint(frmZacina, Qt::white);
 
     for (int i = 0; i < 4; ++i) {
@@ -98,6 +99,7 @@ void SetupPanelWidget::build() {
     auto* zacinaGroup = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
         optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], pocetGroup, p, this);
+        optPocetHracu[p]->setAccessibleDescription(QStringLiteral("Počet hráčů"));
         connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.klikPocetHracu(p); });
 
         auto* txt = new QLineEdit(this);
@@ -106,22 +108,26 @@ void SetupPanelWidget::build() {
         paint(txt, kJmenoColour[p]);
         connect(txt, &QLineEdit::textEdited, this,
                 [this, p](const QString& text) { hra_.zmenaJmena(p, text.toStdString()); });
+        txt->setAccessibleName(QStringLiteral("Jméno hráče %1").arg(p));
         txtJmenoHrace[p] = txt;
 
         auto* chk = new QCheckBox(this);
         place(chk, kPC[p]);
         paint(chk, Qt::white);
         connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.klikPCHrac(p); });
+        chk->setAccessibleName(QStringLiteral("Za hráče %1 hraje počítač").arg(p));
         chkPCHrac[p] = chk;
     }
     for (int i = 0; i <= kPlayers; ++i) {
         // Captions come from the panel's state, with the names.
         optZacina[i] = option(QString(), kZacina[i], zacinaGroup, i, frmZacina);
+        optZacina[i]->setAccessibleDescription(QStringLiteral("Začíná"));
         connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.klikZacina(i); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);
     cmdStart->setFont(panelFont(9.75, false));
+    cmdStart->setAccessibleDescription(QStringLiteral("Rozestaví figurky a začne hru"));
     connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.klikStart(); });
 
     // Names first, then the count, the computer boxes, who starts, START.

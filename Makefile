@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all setup configure build run test bench sim clean
+.PHONY: all setup configure build run test bench package sim clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build
 
 bench: build
 	sh tools/run-benchmarks.sh $(BUILD)
+
+# The Debian package, panoly_<version>-1_<arch>.deb, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

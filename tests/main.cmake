@@ -3,6 +3,7 @@ add_executable(test_main_window
   ${CMAKE_CURRENT_LIST_DIR}/qt_gtest_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_main_window_play.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_main_window_access.cpp
 )
 target_link_libraries(test_main_window PRIVATE panoly_main_window Qt6::Test GTest::gtest)
 gtest_discover_tests(test_main_window

@@ -8,7 +8,7 @@ add_executable(test_main_window
 target_link_libraries(test_main_window PRIVATE panoly_main_window Qt6::Test GTest::gtest)
 gtest_discover_tests(test_main_window
   DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT ${PANOLY_QT_TEST_ENV})
+  PROPERTIES ENVIRONMENT ${PANOLY_QT_TEST_ENV} TIMEOUT 120)
 
 # The program itself takes no arguments and must not trip over any.
 add_test(NAME panoly_ignores_arguments

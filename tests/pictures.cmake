@@ -8,4 +8,4 @@ target_include_directories(test_pictures PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(test_pictures PRIVATE panoly_assets Qt6::Gui GTest::gtest)
 gtest_discover_tests(test_pictures
   DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT ${PANOLY_QT_TEST_ENV})
+  PROPERTIES ENVIRONMENT ${PANOLY_QT_TEST_ENV} TIMEOUT 60)

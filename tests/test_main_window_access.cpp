@@ -57,10 +57,14 @@ protected:
         clock.advance(kDieTickMs);
         ASSERT_EQ(okno.hra().deska.dieFace(), face);
     }
-    void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
-        QKeyEvent press(QEvent::KeyPress, k, mods, QString(), autoRepeat);
-        QApplication::sendEvent(&okno, &press);
+    // To the window's focus widget, as a real key press goes (a control the
+    // window no longer shows must not keep the keyboard).
+    static void press(FrmPanoly& window, int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
+        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+        QKeyEvent event(QEvent::KeyPress, k, mods, QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
     }
+    void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) { press(okno, k, mods, autoRepeat); }
     Qt::CursorShape pointer(QWidget* w) { return w->cursor().shape(); }
     Hra& hra() { return okno.hra(); }
 
@@ -231,8 +235,7 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
         const int throws = seen.throws;
         const int moves = seen.moves;
 
-        QKeyEvent press(QEvent::KeyPress, k, {});
-        QApplication::sendEvent(&game, &press);
+        press(game, k);
 
         const bool throwKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
         EXPECT_EQ(seen.throws - throws, throwKey && dieLive && !panelOpen ? 1 : 0) << "press " << i;

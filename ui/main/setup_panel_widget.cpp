@@ -158,6 +158,9 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
     const SetupPanel& model = hra_.panel;
     switch (part) {
     case PanelPart::Frame:
+        // A closing panel hands the keyboard back to the window: none of its
+        // hidden controls keeps the focus and eats the board's keys.
+        if (!model.visible() && isAncestorOf(window()->focusWidget())) window()->setFocus();
         setVisible(model.visible());
         break;
     case PanelPart::PocetHracu:

@@ -46,6 +46,10 @@ check_tree() {
         [ "$got" = "${size}x${size}" ] || fail "the ${size} px icon is $got"
     done
 
+    svg=$root$prefix/share/icons/hicolor/scalable/apps/$app.svg
+    [ -f "$svg" ] || fail "no scalable icon"
+    grep -q '<svg width="32" height="32"' "$svg" || fail "the scalable icon is not 32 x 32 units"
+
     metainfo=$root$prefix/share/metainfo/$app.metainfo.xml
     [ -f "$metainfo" ] || fail "no AppStream metadata"
     grep -q "<id>$app</id>" "$metainfo" || fail "the metadata has another id"

@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QFile>
 #include <QImageWriter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 #include <cstdio>
 
 namespace {
@@ -76,6 +79,34 @@ void drawIcons(const QDir& out)
         }
         png(draw::programIconAt(size), out.filePath(dir + QStringLiteral("/cz.panoly.Panoly.png")));
     }
+    // The same art as vectors, for any other size.
+    if (!out.mkpath(QStringLiteral("hicolor/scalable/apps"))) {
+        report(false, out.filePath(QStringLiteral("hicolor/scalable/apps")));
+        return;
+    }
+    const QString svg = out.filePath(QStringLiteral("hicolor/scalable/apps/cz.panoly.Panoly.svg"));
+    QSvgGenerator generator;
+    generator.setFileName(svg);
+    generator.setSize(QSize(32, 32));
+    generator.setViewBox(QRect(0, 0, 32, 32));
+    generator.setTitle(QStringLiteral("Panoly"));
+    generator.setDescription(QStringLiteral("A pawn and a die"));
+    QPainter p;
+    report(p.begin(&generator), svg);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw::paintProgramIcon(p);
+    report(p.end(), svg);
+    // The generator states the size in millimetres; an icon's size is in pixels.
+    QFile file(svg);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(false, svg);
+        return;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    text.replace(QRegularExpression(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
+                 QStringLiteral("<svg width=\"32\" height=\"32\""));
+    report(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0, svg);
 }
 
 }  // namespace

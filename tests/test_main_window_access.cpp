@@ -300,7 +300,7 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     // A piece in its home, as the board's record says after a move.
     hra().stav.Pozice[1] = kHomeBase + 2;
     hra().deska.movePiece(1, {1, 1});
-    check({{1, "Žofie, figurka 1", "V domečku, na 2. místě."}});
+    check({{1, "Žofie, figurka 1", "V domečku, na 2. poli."}});
 }
 
 TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include "frm_borvan.h"
@@ -52,7 +52,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString whereIs(int pozice) {
     if (pozice == 0) return QStringLiteral("v základně");
     if (pozice <= kRingSquares) return QStringLiteral("na poli %1").arg(pozice);
-    return QStringLiteral("v domečku, na %1. místě").arg(pozice - kRingSquares);
+    return QStringLiteral("v domečku, na %1. poli").arg(pozice - kRingSquares);
 }
 
 }  // namespace
@@ -139,6 +139,7 @@ void FrmPanoly::buildBoard() {
         pal.setColor(QPalette::WindowText, kNameLabels[p].colour);
         label->setPalette(pal);
         label->move(kNameLabels[p].x, kNameLabels[p].y);
+        label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(p));
         lblJmenoHrace[p] = label;
     }
 
@@ -207,7 +208,6 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             label->adjustSize();  // grows to the right, keeps its left and top
         }
         label->setVisible(deska.labelVisible(index));
-        label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(index));
         // The pieces are named after their player.
         for (int k = firstPiece(index); k <= lastPiece(index); ++k) describePiece(k);
         break;

@@ -240,8 +240,12 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
         const bool throwKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
         EXPECT_EQ(seen.throws - throws, throwKey && dieLive && !panelOpen ? 1 : 0) << "press " << i;
         EXPECT_EQ(seen.moves - moves, pieceLive && !panelOpen ? 1 : 0) << "press " << i;
-        if (seen.throws != throws || seen.moves != moves) EXPECT_TRUE(person) << "press " << i;
-        if (seen.moves != moves) EXPECT_EQ(seen.lastMoved, piece);
+        if (seen.throws != throws || seen.moves != moves) {
+            EXPECT_TRUE(person) << "press " << i;
+        }
+        if (seen.moves != moves) {
+            EXPECT_EQ(seen.lastMoved, piece);
+        }
         keyThrows += seen.throws - throws;
         keyMoves += seen.moves - moves;
         if (testing::Test::HasFailure()) break;

@@ -258,6 +258,28 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
 
 // --- Accessible names --------------------------------------------------------
 
+// A screen reader sees the die and the pieces as buttons and presses them
+// like a click: only while live.
+TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
+    const auto press = [](QWidget* w) {
+        QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+        EXPECT_EQ(ai->role(), QAccessible::Button);
+        ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    start(false);
+    press(okno.imgFig[1]);
+    EXPECT_EQ(events.moves, 0) << "a piece not offered";
+    rollTo(6);
+    press(okno.imgKostka[0]);
+    press(okno.imgKostka[0]);
+    EXPECT_EQ(events.throws, 1);
+    press(okno.imgFig[5]);
+    EXPECT_EQ(events.moves, 0) << "a piece of the other player";
+    press(okno.imgFig[2]);
+    EXPECT_EQ(events.moves, 1);
+    EXPECT_EQ(events.lastMoved, 2);
+}
+
 TEST_F(Access, TheDieSaysItsFaceAndWhetherItCanBeThrown) {
     EXPECT_EQ(accessibleName(okno.imgKostka[0]), "Kostka");
     start(false);

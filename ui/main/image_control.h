@@ -1,6 +1,7 @@
 // An image control: shows its picture unscaled at its top-left, transparent
 // around it, and raises a click with its index only while enabled. A
 // disabled image looks the same as an enabled one; it only takes no clicks.
+// To assistive technology it is a button whose press is a click.
 #pragma once
 
 #include "picture_widget.h"
@@ -12,6 +13,8 @@ class ImageControl : public PictureWidget {
 public:
     ImageControl(int index, QSize size, QWidget* parent);
     int index() const { return index_; }
+    // A click made by other means than the mouse: ignored while disabled.
+    void click();
 
 signals:
     void clicked(int index);

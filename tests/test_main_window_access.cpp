@@ -3,6 +3,7 @@
 // names that follow the game. Through the real widgets on the virtual clock.
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,13 +66,42 @@ protected:
         QApplication::sendEvent(target, &event);
     }
     void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) { press(okno, k, mods, autoRepeat); }
-    Qt::CursorShape pointer(QWidget* w) { return w->cursor().shape(); }
+    // Rests the mouse on a visible point of `w` and tells `w`, as Qt does
+    // when the mouse crosses into it. Qt then remembers where the pointer
+    // comes from: `w`, or its nearest enabled parent if `w` is disabled.
+    void hover(QWidget* w) {
+        for (int y = 2; y < w->height(); y += 4)
+            for (int x = 2; x < w->width(); x += 4)
+                if (w == okno.board || okno.board->childAt(w->mapTo(okno.board, QPoint(x, y))) == w) {
+                    const QPoint global = w->mapToGlobal(QPoint(x, y));
+                    QCursor::setPos(global);
+                    entered_ = w;
+                    while (!entered_->isEnabled()) entered_ = entered_->parentWidget();
+                    QEnterEvent enter(QPointF(x, y), QPointF(w->mapTo(&okno, QPoint(x, y))), QPointF(global));
+                    QApplication::sendEvent(w, &enter);
+                    return;
+                }
+        ADD_FAILURE() << "no visible point on the control";
+    }
+    // The pointer Qt shows with the mouse at rest since the last hover(): the
+    // first cursor set up the parent chain from the widget it remembered,
+    // none while that widget is disabled.
+    Qt::CursorShape shown() const {
+        const QWidget* c = entered_;
+        while (!c->testAttribute(Qt::WA_SetCursor) && !c->isWindow()) c = c->parentWidget();
+        return c->isEnabled() ? c->cursor().shape() : Qt::ArrowCursor;
+    }
+    Qt::CursorShape pointer(QWidget* w) {
+        hover(w);
+        return shown();
+    }
     Hra& hra() { return okno.hra(); }
 
     ScriptedRandom random;
     VirtualClock clock;
     Counter events;
     FrmPanoly okno;
+    QWidget* entered_ = nullptr;
 };
 
 // --- The die -----------------------------------------------------------------
@@ -111,6 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DieCase{"AnotherKey", false, Qt::Key_A, {}, false, false},
                       DieCase{"APieceKeyBeforeTheThrow", false, Qt::Key_1, {}, false, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The pointer follows the die under a still mouse both ways: it became
+// live after the mouse came to rest on it, and stops being live on a throw.
+TEST_F(Access, ThePointerChangesUnderAStillMouse) {
+    start(false);
+    rollTo(2);
+    key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
+    ASSERT_FALSE(okno.dieLive());
+    QWidget* die = okno.imgKostka[0];
+    hover(die);
+    EXPECT_EQ(shown(), Qt::ArrowCursor);
+    clock.advance(kPauseMs);
+    ASSERT_TRUE(okno.dieLive());
+    EXPECT_EQ(shown(), Qt::PointingHandCursor) << "came alive under the mouse";
+    key(Qt::Key_Space);
+    EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
+    hover(okno.imgFig[1]);
+    EXPECT_EQ(shown(), Qt::ArrowCursor);
+    hover(okno.board);
+    EXPECT_EQ(shown(), Qt::ArrowCursor) << "the bare board";
+}
 
 TEST_F(Access, ASecondPressDoesNotThrowTheSameDieAgain) {
     start(false);

@@ -3,6 +3,7 @@
 #include "frm_panoly.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -38,13 +39,6 @@ QPoint qpoint(Point p) { return {p.x, p.y}; }
 // pieces' and the die's pictures are decoded only once it goes, which keeps
 // them out of the start-up.
 bool introCoversBoard(const Board& deska) { return deska.introVisible() && deska.introPos() == Point{0, 0}; }
-
-// The pointing hand over a control that takes a click just now, the arrow
-// everywhere else. Qt applies the change at once under a still mouse.
-void pointOver(QWidget* w, bool live) {
-    const Qt::CursorShape shape = live ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (w->cursor().shape() != shape) w->setCursor(shape);
-}
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -83,6 +77,7 @@ FrmPanoly::FrmPanoly(RandomSource* random, Timers timers, QWidget* parent) : QMa
     Form_Load();
     syncAll();
     hra_->deska.setView(this);
+    updatePointer();
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -121,6 +116,7 @@ void FrmPanoly::buildBoard() {
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
     imgKostka[0]->move(qpoint(kDiePosition));
     connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->klikKostka(); });
+    imgKostka[0]->installEventFilter(this);
     for (int face = 1; face <= 6; ++face) {
         imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, board);
         imgKostka[face]->hide();  // the faces are only copied onto the die
@@ -128,6 +124,7 @@ void FrmPanoly::buildBoard() {
     for (int k = 1; k <= kPieces; ++k) {
         imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->klikFigura(index); });
+        imgFig[k]->installEventFilter(this);
     }
     QFont nameFont(QStringLiteral("Times New Roman"));
     nameFont.setPointSizeF(15);
@@ -233,6 +230,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         describePodium();
         break;
     }
+    updatePointer();
 }
 
 bool FrmPanoly::personOnTurn() const {
@@ -247,7 +245,6 @@ bool FrmPanoly::pieceLive(int k) const { return hra_->deska.piece(k).enabled && 
 void FrmPanoly::describeDie() {
     ImageControl* die = imgKostka[0];
     const bool live = dieLive();
-    pointOver(die, live);
     die->setAccessibleName(QStringLiteral("Kostka"));
     die->setAccessibleDescription(
         QStringLiteral("Ukazuje %1. ").arg(hra_->deska.dieFace()) +
@@ -258,7 +255,6 @@ void FrmPanoly::describePiece(int k) {
     const int player = ownerOf(k);
     const int number = k - firstPiece(player) + 1;
     const bool live = pieceLive(k);
-    pointOver(imgFig[k], live);
     QString name = qs(hra_->deska.labelCaption(player));
     if (name.isEmpty()) name = qs(defaultPlayerName(player));
     imgFig[k]->setAccessibleName(QStringLiteral("%1, figurka %2").arg(name).arg(number));
@@ -284,6 +280,29 @@ void FrmPanoly::describePodium() {
     }
     picStupne[0]->setAccessibleName(QStringLiteral("Stupně vítězů"));
     picStupne[0]->setAccessibleDescription(places.join(QStringLiteral(", ")));
+}
+
+// Qt shows a widget's own pointer only when the mouse entered it while it
+// was enabled, so a control coming alive under a still mouse would keep the
+// arrow. The board therefore carries the pointer for whatever lies under the
+// mouse, and it is worked out again on every change of the board and every
+// time the mouse crosses the edge of the die or a piece.
+void FrmPanoly::updatePointer() {
+    bool live = false;
+    const QPoint at = board->mapFromGlobal(QCursor::pos());
+    if (board->rect().contains(at)) {
+        const QWidget* under = board->childAt(at);
+        if (under == imgKostka[0]) live = dieLive();
+        for (int k = 1; k <= kPieces && !live; ++k)
+            if (under == imgFig[k]) live = pieceLive(k);
+    }
+    const Qt::CursorShape shape = live ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (board->cursor().shape() != shape) board->setCursor(shape);
+}
+
+bool FrmPanoly::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) updatePointer();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {

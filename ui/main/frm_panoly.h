@@ -62,6 +62,7 @@ protected:
     // fourth piece when it is offered. Only while the panel and the Info
     // window are closed.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -73,6 +74,7 @@ private:
     void describeDie();
     void describePiece(int k);
     void describePodium();
+    void updatePointer();
 
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Hra> hra_;

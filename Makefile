@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all setup configure build run test test-sanitized bench pictures clean
+.PHONY: all setup configure build run test test-sanitized bench pictures package clean
 
 all: build
 
@@ -39,6 +39,9 @@ bench: build
 
 pictures: configure
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
+# The Debian package, panoly_<version>-1_<arch>.deb, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

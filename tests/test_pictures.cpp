@@ -2,8 +2,10 @@
 // in its format and size, keeps its transparency, and the artwork lies where
 // the board's coordinate tables put the pieces.
 #include "geometry.h"
+#include "picture_file.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QColor>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -543,6 +546,128 @@ TEST(Podium, EachStepTopIsRightUnderItsSlot)
             EXPECT_LE(stepTop, slot.y + kPieceHeight + 2) << "place " << place << " column " << x;
         }
     }
+}
+
+// ---- the @2x twins ----------------------------------------------------------
+
+struct OneTimes {
+    const char* path;
+    const char* sha256;
+};
+
+// The pictures at their layout size, as they have always been: drawing the
+// twins must not touch them, down to the byte.
+const OneTimes kOneTimes[] = {
+    {":/pictures/board.jpg", "61383637fb4f667487fd470c481f18e6fcee03bbb2c117299d42831375b3f91d"},
+    {":/pictures/die1.gif", "87e64ebf02369e0c71c9c86809a54c31f4ac4a6b5a1f71ccccc41592cf62e645"},
+    {":/pictures/die2.gif", "3a0b600e96d323ce7200a69d1791bbbe1e604e02b4c08fc1259330167c96ab38"},
+    {":/pictures/die3.gif", "4579fd0a8cacad580370f2f3440eddbaa52c3224c2e72e539fae1393fdb9e906"},
+    {":/pictures/die4.gif", "7aa5217ebbaf7ba96f01d71b0f64c1dbf6cc0338b82e1ed698aa1beda3742629"},
+    {":/pictures/die5.gif", "af26c4e20320c90124153a5a5a45135713ba533388891db653a76d209eee495e"},
+    {":/pictures/die6.gif", "0cee8357858948fff27b3c9bfda8cffb7c4a30824c8e5161f7ad3b3abfa843ed"},
+    {":/pictures/info/arrow.cur", "b0b34786f6f45cdc5d990bc0447d841266048455c58793108bb3bc061004a37e"},
+    {":/pictures/info/emblem.ico", "3edca2d81cbbd9044f544d1b3639e5aac1655cdc3eb9be2b2e378e063e85e83b"},
+    {":/pictures/info/final.jpg", "05fda48dd6ee4cc7ce9ae89063a181a8593d4b88b05ed48d98c41d7ded3f960e"},
+    {":/pictures/info/hourglass.cur", "bc0166aedf7f9ce2c379ed9470b6a052233f944ce3a124301790e504124282b5"},
+    {":/pictures/info/icon_normal.gif", "e90223eb98755e69e4695bfa648d54cabd4e5ac6ae783daf4cc3b5957fed72e8"},
+    {":/pictures/info/icon_selected.gif", "15d18b275cba524f907e2c782f132ae239b3a76fd12a561e645e632630515bae"},
+    {":/pictures/info/tool_window.gif", "05760d847ba5e63fff75e71ef4e63562140a5ceac30710ff69792e5a6ba827ad"},
+    {":/pictures/intro.jpg", "cb1d48e47f203354d0e9663fff37e2430dea67059a73a20af8561ccf3af73408"},
+    {":/pictures/panoly.ico", "f655ec5ffc97e544c8fa2fd4df0bf52b7a0adb3f6a24cd8f5d9fd4886e56ed51"},
+    {":/pictures/piece1.gif", "7341bc29dfa3c10aa1b96aff181f9c511b82fdcfcca93161cb091ec282c01438"},
+    {":/pictures/piece2.gif", "01ab0994287537222297d60b6d839eb80373f95295db50545a0facef4ec476c1"},
+    {":/pictures/piece3.gif", "114c8bfd96c5f979c02805939960eb96d4cc09eca33ae897ce14e81be451f222"},
+    {":/pictures/piece4.gif", "0b9ceb65dab12f030783ca5b21609f2c0a1845cf21c5a7c6834c5e9594bd23d3"},
+    {":/pictures/podium.jpg", "0245350909c9e566072e95c748c7360230f0bbcd96d3a610ab0e8d78a45537b2"},
+};
+
+class Twin : public ::testing::TestWithParam<OneTimes> {};
+
+TEST_P(Twin, OneTimesPictureIsUnchanged)
+{
+    const QByteArray digest = QCryptographicHash::hash(bytes(GetParam().path), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(digest.toStdString(), std::string(GetParam().sha256));
+}
+
+// Read as the windows read it, the twin has twice the pixels each way and a
+// device pixel ratio of 2 from its name: it paints at the 1x logical size.
+TEST_P(Twin, IsTwiceTheSizeAtRatioTwo)
+{
+    const QString path = QString::fromLatin1(GetParam().path);
+    const QString twin = assets::pictureFile(path, 2.0);
+    ASSERT_NE(twin, path) << "no @2x twin";
+    const QImage one = QImageReader(path).read();
+    QImageReader reader(twin);
+    const QImage two = reader.read();
+    ASSERT_FALSE(two.isNull()) << twin.toStdString() << ": " << reader.errorString().toStdString();
+    EXPECT_EQ(two.size(), one.size() * 2);
+    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+    EXPECT_EQ(two.deviceIndependentSize(), QSizeF(one.size()));
+    // The same art: at 1x size the twin looks like its picture.
+    const QImage down = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage ref = one.convertToFormat(QImage::Format_ARGB32);
+    long long diff = 0;
+    int counted = 0;
+    for (int y = 0; y < ref.height(); ++y)
+        for (int x = 0; x < ref.width(); ++x) {
+            const QRgb a = ref.pixel(x, y);
+            const QRgb b = down.pixel(x, y);
+            if (qAlpha(a) < 255 || qAlpha(b) < 255) continue;  // edges: hard in 1x, soft in 2x
+            diff += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            ++counted;
+        }
+    ASSERT_GT(counted, 0);
+    EXPECT_LT(static_cast<double>(diff) / (3.0 * counted), 12.0) << "mean difference per channel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Twin, ::testing::ValuesIn(kOneTimes),
+                         [](const auto& test) {
+                             std::string name = test.param.path;
+                             name = name.substr(name.rfind('/') + 1);
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// The die and the pieces keep their soft edges at 2x: a true alpha channel,
+// clear corners, a solid middle.
+TEST(Twin, DieAndPiecesHaveSoftEdges)
+{
+    for (const char* path : {":/pictures/die1@2x.png", ":/pictures/die6@2x.png", ":/pictures/piece1@2x.png",
+                             ":/pictures/piece4@2x.png"}) {
+        const QImage img = load(path);
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << path;
+        EXPECT_EQ(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255) << path;
+        int partial = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) partial += qAlpha(img.pixel(x, y)) % 255 != 0;
+        EXPECT_GT(partial, img.width()) << path << ": the rim is soft";
+    }
+}
+
+struct RatioCase {
+    double ratio;
+    const char* path;
+    const char* picked;
+};
+
+TEST(Twin, PickedFromARatioOfOneAndAHalf)
+{
+    const RatioCase cases[] = {
+        {1.0, ":/pictures/board.jpg", ":/pictures/board.jpg"},
+        {1.25, ":/pictures/board.jpg", ":/pictures/board.jpg"},
+        {1.5, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
+        {2.0, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
+        {3.0, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
+        {2.0, ":/pictures/die3.gif", ":/pictures/die3@2x.png"},
+        {2.0, ":/pictures/info/arrow.cur", ":/pictures/info/arrow@2x.png"},
+        {1.0, ":/pictures/die3.gif", ":/pictures/die3.gif"},
+        {2.0, ":/pictures/nothing.gif", ":/pictures/nothing.gif"},
+    };
+    for (const RatioCase& c : cases)
+        EXPECT_EQ(assets::pictureFile(QString::fromLatin1(c.path), c.ratio).toStdString(), std::string(c.picked))
+            << c.path << " at " << c.ratio;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ PACKAGES="
 build-essential
 cmake
 qt6-base-dev
+qt6-svg-dev
 libgl-dev
 libgtest-dev
 libgmock-dev
@@ -16,6 +17,11 @@ fonts-liberation2
 fontconfig
 xvfb
 xauth
+desktop-file-utils
+appstream
+dpkg-dev
+file
+lintian
 "
 
 missing=""

@@ -9,6 +9,16 @@
 
 namespace draw {
 
+// Device pixels per logical pixel of every picture drawn from now on: 1 for
+// the pictures at the size the windows lay them out, 2 for their @2x twins.
+// The art is painted in logical pixels either way.
+void setPixelRatio(int ratio);
+int pixelRatio();
+
+// A blank picture of w x h logical pixels at the current pixel ratio; a
+// painter on it works in logical pixels.
+QImage canvas(int w, int h, QColor fill = Qt::transparent);
+
 // Player colours in turn order: yellow, green, red, blue.
 QColor playerColour(int player);
 
@@ -24,6 +34,11 @@ QImage podium();
 QImage dieFace(int face);      // 50 x 50, transparent surround
 QImage piece(int player);      // 25 x 44, transparent surround
 QImage programIcon();          // 32 x 32, transparent surround
+// The program icon for the desktop, painted at `size` x `size` pixels with a
+// soft edge (true alpha), whatever the pixel ratio.
+QImage programIconAt(int size);
+// The program icon's art on a 32 x 32 square in the painter's coordinates.
+void paintProgramIcon(QPainter& p);
 
 // Info window.
 QImage emblem();               // 32 x 32, opaque

@@ -27,13 +27,6 @@ QFont uiFont(int pixels, bool bold = false)
     return f;
 }
 
-QImage canvas(int w, int h, QColor fill)
-{
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
-
 // Builds a pointer picture from rows of characters: 'X' black, '.' white,
 // anything else left transparent.
 QImage fromPattern(std::initializer_list<std::string_view> rows, int left, int top)
@@ -50,6 +43,11 @@ QImage fromPattern(std::initializer_list<std::string_view> rows, int left, int t
                 img.setPixel(x, y, qRgb(255, 255, 255));
         }
         ++y;
+    }
+    // Pointer pictures are pixel art: at a higher ratio each pixel grows.
+    if (pixelRatio() > 1) {
+        img = img.scaled(32 * pixelRatio(), 32 * pixelRatio(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        img.setDevicePixelRatio(pixelRatio());
     }
     return img;
 }

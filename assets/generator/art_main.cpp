@@ -15,6 +15,23 @@ using namespace panoly;
 
 namespace {
 
+int ratio = 1;
+
+}  // namespace
+
+void setPixelRatio(int r) { ratio = r; }
+int pixelRatio() { return ratio; }
+
+QImage canvas(int w, int h, QColor fill)
+{
+    QImage img(w * ratio, h * ratio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    img.fill(fill);
+    return img;
+}
+
+namespace {
+
 constexpr double kSquareRadius = 19.0;
 constexpr double kSlotRadius = 13.0;
 
@@ -24,13 +41,6 @@ constexpr double kSlotRadius = 13.0;
 // the yard's rows overlap.
 QPointF squareCentre(Point pt) { return {pt.x + 12.5, pt.y + 26.0}; }
 QPointF slotCentre(Point pt) { return {pt.x + 12.5, pt.y + 35.0}; }
-
-QImage canvas(int w, int h, QColor fill = Qt::transparent)
-{
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
 
 void antialiased(QPainter& p)
 {
@@ -343,6 +353,8 @@ QImage board()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
+// The 1x die and pieces are GIFs with one transparent colour; their @2x
+// twins keep the soft edge (PNG), which looks right on any ground.
 QImage dieFace(int face)
 {
     QImage img = canvas(kDieSize, kDieSize);
@@ -350,7 +362,7 @@ QImage dieFace(int face)
     antialiased(p);
     paintDie(p, QRectF(0.5, 0.5, kDieSize - 1.0, kDieSize - 1.0), face);
     p.end();
-    return hardenAlpha(img, QColor(246, 244, 238));
+    return ratio == 1 ? hardenAlpha(img, QColor(246, 244, 238)) : img;
 }
 
 QImage piece(int player)
@@ -360,7 +372,17 @@ QImage piece(int player)
     antialiased(p);
     paintPawn(p, QRectF(0, 0, kPieceWidth, kPieceHeight), playerColour(player));
     p.end();
-    return hardenAlpha(img, QColor(236, 230, 214));
+    return ratio == 1 ? hardenAlpha(img, QColor(236, 230, 214)) : img;
+}
+
+void paintProgramIcon(QPainter& p)
+{
+    p.save();
+    p.translate(20, 12);
+    p.rotate(12);
+    paintDie(p, QRectF(-10.5, -10.5, 21, 21), 5);
+    p.restore();
+    paintPawn(p, QRectF(1, 4, 15.5, 27.5), playerColour(1));
 }
 
 QImage programIcon()
@@ -368,14 +390,21 @@ QImage programIcon()
     QImage img = canvas(32, 32);
     QPainter p(&img);
     antialiased(p);
-    p.save();
-    p.translate(20, 12);
-    p.rotate(12);
-    paintDie(p, QRectF(-10.5, -10.5, 21, 21), 5);
-    p.restore();
-    paintPawn(p, QRectF(1, 4, 15.5, 27.5), playerColour(1));
+    paintProgramIcon(p);
     p.end();
-    return hardenAlpha(img, QColor(200, 200, 200));
+    return ratio == 1 ? hardenAlpha(img, QColor(200, 200, 200)) : img;
+}
+
+QImage programIconAt(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    antialiased(p);
+    p.scale(size / 32.0, size / 32.0);
+    paintProgramIcon(p);
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage intro()

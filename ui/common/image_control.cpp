@@ -1,11 +1,36 @@
 // ImageControl: a picture that can be clicked while enabled.
 #include "image_control.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace panoly {
 
+namespace {
+
+class ImageControlAccessible : public QAccessibleWidget {
+public:
+    explicit ImageControlAccessible(ImageControl* control) : QAccessibleWidget(control, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) static_cast<ImageControl*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* accessibleImageControl(const QString& className, QObject* object) {
+    if (className == QLatin1String("panoly::ImageControl") && object && object->isWidgetType())
+        return new ImageControlAccessible(static_cast<ImageControl*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 ImageControl::ImageControl(int index, QSize size, QWidget* parent) : PictureWidget(parent), index_(index) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleImageControl);
+        return true;
+    }();
+    (void)accessible;
     setFixedSize(size);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -15,9 +40,13 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool released = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && isEnabled()) emit clicked(index_);
+    if (released) click();
+}
+
+void ImageControl::click() {
+    if (isEnabled()) emit clicked(index_);
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

@@ -3,6 +3,7 @@
 // disabled image looks the same as an enabled one; it only takes no clicks.
 // It keeps every click to itself, so a click on an image never counts as a
 // click on what lies under it.
+// To assistive technology it is a button whose press is a click.
 #pragma once
 
 #include "picture_widget.h"
@@ -13,6 +14,8 @@ class ImageControl : public PictureWidget {
     Q_OBJECT
 public:
     ImageControl(int index, QSize size, QWidget* parent);
+    // A click made by other means than the mouse: ignored while disabled.
+    void click();
 
 signals:
     void clicked(int index);

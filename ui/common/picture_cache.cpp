@@ -1,6 +1,8 @@
 // PictureCache: decoding on first use.
 #include "picture_cache.h"
 
+#include "picture_file.h"
+
 #include <QString>
 #include <cstring>
 
@@ -18,7 +20,7 @@ bool PictureRef::operator==(const PictureRef& other) const {
 
 const QPixmap& PictureCache::pixmap(const char* path) {
     auto it = decoded_.find(path);
-    if (it == decoded_.end()) it = decoded_.emplace(path, QPixmap(QString::fromLatin1(path))).first;
+    if (it == decoded_.end()) it = decoded_.emplace(path, assets::loadPicture(QString::fromLatin1(path))).first;
     return it->second;
 }
 

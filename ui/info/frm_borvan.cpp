@@ -16,6 +16,7 @@
 
 #include "image_control.h"
 #include "timer.h"
+#include "picture_file.h"
 
 namespace panoly::info {
 
@@ -78,7 +79,7 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Mozkol 1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/info/emblem.ico")));
+    setWindowIcon(assets::loadIcon(QStringLiteral(":/pictures/info/emblem.ico")));
     setFixedSize(sirkaOkna, vyskaOkna);
     // The background is painted here rather than through the palette, which
     // the text box and its scroll bars would inherit.

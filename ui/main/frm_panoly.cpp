@@ -3,8 +3,11 @@
 #include "frm_panoly.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include "frm_borvan.h"
@@ -26,6 +29,15 @@ const std::array<NameLabel, 5> kNameLabels{{{0, 0, {}},
                                             {91, 385, {0, 128, 128}}}};
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// What a piece's place (Pozice) means to a player.
+QString whereIs(int position) {
+    if (position == 0) return QStringLiteral("v základně");
+    if (position <= kRingSquares) return QStringLiteral("na poli %1").arg(position);
+    return QStringLiteral("v domečku, na %1. poli").arg(position - kRingSquares);
+}
 
 }  // namespace
 
@@ -51,6 +63,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     Form_Load();
     syncAll();
     hra_->board.setView(this);
+    updatePointer();
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -82,11 +95,13 @@ void FrmPanoly::buildMenu() {
 
 void FrmPanoly::buildBoard() {
     board = new BoardWidget(pictures_.board(), this);
+    board->setAccessibleName(QStringLiteral("Herní deska"));
     setCentralWidget(board);
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
     imgKostka[0]->move(qpoint(kDiePosition));
     connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
+    imgKostka[0]->installEventFilter(this);
     for (int face = 1; face <= 6; ++face) {
         imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, board);
         imgKostka[face]->setPicture(pictures_.dieFace(face));
@@ -96,6 +111,7 @@ void FrmPanoly::buildBoard() {
         imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
         imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
+        imgFig[k]->installEventFilter(this);
     }
     const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
@@ -107,10 +123,13 @@ void FrmPanoly::buildBoard() {
         pal.setColor(QPalette::WindowText, kNameLabels[p].colour);
         label->setPalette(pal);
         label->move(kNameLabels[p].x, kNameLabels[p].y);
+        label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(p));
         lblJmenoHrace[p] = label;
     }
 
     picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
+    picUvod->setAccessibleName(QStringLiteral("Panoly"));
+    picUvod->setAccessibleDescription(QStringLiteral("Úvodní obrázek. Novou hru otevře Hra, Nová hra (F2)."));
     picUvod->setPicture(pictures_.intro());
     picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
     picStupne[0]->setPicture(pictures_.podium());
@@ -153,11 +172,13 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         imgFig[index]->move(qpoint(piece.pos));
         imgFig[index]->setEnabled(piece.enabled);
         imgFig[index]->setVisible(piece.visible);
+        describePiece(index);
         break;
     }
     case BoardPart::Die: {
         imgKostka[0]->setPicture(pictures_.dieFace(model.dieFace()));
         imgKostka[0]->setEnabled(model.dieEnabled());
+        describeDie();
         break;
     }
     case BoardPart::Label: {
@@ -168,6 +189,8 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             label->adjustSize();  // grows to the right, keeps its left and top
         }
         label->setVisible(model.labelVisible(index));
+        // The pieces are named after their player.
+        for (int k = firstPiece(index); k <= lastPiece(index); ++k) describePiece(k);
         break;
     }
     case BoardPart::Intro:
@@ -183,8 +206,111 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());
         }
         picStupne[index]->setVisible(model.podiumVisible(index));
+        describePodium();
         break;
     }
+    updatePointer();
+}
+
+bool FrmPanoly::personOnTurn() const {
+    const int p = hra_->state.NaTahu;
+    return p >= 1 && p <= kPlayers && hra_->state.Hraci[p][1] == 0;
+}
+
+bool FrmPanoly::dieLive() const { return hra_->board.dieEnabled() && personOnTurn(); }
+
+bool FrmPanoly::pieceLive(int k) const { return hra_->board.piece(k).enabled && personOnTurn(); }
+
+void FrmPanoly::describeDie() {
+    ImageControl* die = imgKostka[0];
+    const bool live = dieLive();
+    die->setAccessibleName(QStringLiteral("Kostka"));
+    die->setAccessibleDescription(
+        QStringLiteral("Ukazuje %1. ").arg(hra_->board.dieFace()) +
+        (live ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.") : QStringLiteral("Teď nelze hodit.")));
+}
+
+void FrmPanoly::describePiece(int k) {
+    const int player = ownerOf(k);
+    const int number = k - firstPiece(player) + 1;
+    const bool live = pieceLive(k);
+    QString name = qs(hra_->board.labelCaption(player));
+    if (name.isEmpty()) name = qs(defaultPlayerName(player));
+    imgFig[k]->setAccessibleName(QStringLiteral("%1, figurka %2").arg(name).arg(number));
+    QString where = whereIs(hra_->state.Pozice[k]);
+    where[0] = where[0].toUpper();
+    if (live) where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1").arg(number);
+    imgFig[k]->setAccessibleDescription(where + u'.');
+}
+
+void FrmPanoly::describePodium() {
+    const Board& model = hra_->board;
+    QStringList places;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int player = model.slotPlayer(slot);
+        QString place = QStringLiteral("%1. místo").arg(slot);
+        if (player) {
+            QString name = qs(model.labelCaption(player));
+            if (name.isEmpty()) name = qs(defaultPlayerName(player));
+            place += QStringLiteral(": ") + name;
+            places << place;
+        }
+        picStupne[slot]->setAccessibleName(place);
+    }
+    picStupne[0]->setAccessibleName(QStringLiteral("Stupně vítězů"));
+    picStupne[0]->setAccessibleDescription(places.join(QStringLiteral(", ")));
+}
+
+// Qt shows a widget's own pointer only when the mouse entered it while it
+// was enabled, so a control coming alive under a still mouse would keep the
+// arrow. The board therefore carries the pointer for whatever lies under the
+// mouse, and it is worked out again on every change of the board and every
+// time the mouse crosses the edge of the die or a piece.
+void FrmPanoly::updatePointer() {
+    bool live = false;
+    const QPoint at = board->mapFromGlobal(QCursor::pos());
+    if (board->rect().contains(at)) {
+        const QWidget* under = board->childAt(at);
+        if (under == imgKostka[0]) live = dieLive();
+        for (int k = 1; k <= kPieces && !live; ++k)
+            if (under == imgFig[k]) live = pieceLive(k);
+    }
+    const Qt::CursorShape shape = live ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (board->cursor().shape() != shape) board->setCursor(shape);
+}
+
+bool FrmPanoly::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) updatePointer();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmPanoly::keyPressEvent(QKeyEvent* event) {
+    // A held key repeats: a throw or a move takes a fresh press.
+    if (hra_->panel.visible() || infoOpen_ || event->isAutoRepeat()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (dieLive()) hra_->clickDie();
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4: {
+        const int p = hra_->state.NaTahu;
+        if (p < 1 || p > kPlayers) break;
+        const int k = firstPiece(p) + (event->key() - Qt::Key_1);
+        if (pieceLive(k)) hra_->clickPiece(k);
+        break;
+    }
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void FrmPanoly::mnuNovaHra_Click() { hra_->mnuNovaHra_Click(); }
@@ -196,6 +322,11 @@ void FrmPanoly::mnuKonec_Click() {
     QCoreApplication::quit();
 }
 
-void FrmPanoly::mnuInfo_Click() { info::otevriInfo(timers_, this); }
+void FrmPanoly::mnuInfo_Click() {
+    QPointer<FrmPanoly> self(this);
+    infoOpen_ = true;
+    info::otevriInfo(timers_, this);
+    if (self) infoOpen_ = false;
+}
 
 }  // namespace panoly

@@ -1,7 +1,9 @@
 // The main window frmPanoly: the board with its pieces, die, name labels,
 // intro and podium pictures, the setup panel and the menu. It draws what the
-// game's Board says and forwards clicks and menu commands to the game; the
-// game's timers tick through precise QTimers.
+// game's Board says and forwards clicks, keys and menu commands to the game;
+// the game's timers tick through precise QTimers. Over a control a person can
+// use just now the pointer is a pointing hand, and every control carries an
+// accessible name in Czech that follows the game.
 #pragma once
 
 #include <QAction>
@@ -50,17 +52,34 @@ public:
     void mnuKonec_Click();
     void mnuInfo_Click();
 
+    // The die takes a person's throw; piece k is offered to a person.
+    bool dieLive() const;
+    bool pieceLive(int k) const;
+
+protected:
+    // Space or Enter throws a live die; 1-4 move the player's first to
+    // fourth piece when it is offered. Only while the panel and the Info
+    // window are closed.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildMenu();
     void buildBoard();
     void stackControls();
     void Form_Load();
     void syncAll();
+    bool personOnTurn() const;
+    void describeDie();
+    void describePiece(int k);
+    void describePodium();
+    void updatePointer();
 
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Hra> hra_;
     Pictures pictures_;
     TimerDriver& timers_;
+    bool infoOpen_ = false;
 };
 
 }  // namespace panoly

@@ -66,6 +66,8 @@ int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);
     startedUp();
+    // The desktop matches the window to the menu entry and its icon by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.panoly.Panoly"));
     panoly::QtTimerDriver timers;
     panoly::FrmPanoly window(timers);
     window.show();

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "picture_file.h"
+
 namespace panoly {
 
 namespace {
@@ -23,6 +25,6 @@ PictureRef Pictures::podium() { return cache_.ref(":/pictures/podium.jpg"); }
 PictureRef Pictures::dieFace(int face) { return face >= 1 && face <= 6 ? cache_.ref(kDieFaces[face]) : PictureRef(); }
 PictureRef Pictures::piece(int player) { return player >= 1 && player <= 4 ? cache_.ref(kPieces[player]) : PictureRef(); }
 
-QIcon Pictures::programIcon() { return QIcon(QStringLiteral(":/pictures/panoly.ico")); }
+QIcon Pictures::programIcon() { return assets::loadIcon(QStringLiteral(":/pictures/panoly.ico")); }
 
 }  // namespace panoly

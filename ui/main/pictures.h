@@ -2,6 +2,7 @@
 // one cache: each is decoded when a control first paints it. So the board,
 // the pieces and the die cost nothing at start-up while the intro covers
 // them, and the podium nothing until a game ends.
+// On screens of a high pixel ratio each is its @2x twin (see picture_file.h).
 #pragma once
 
 #include <QIcon>

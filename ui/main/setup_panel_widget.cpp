@@ -76,6 +76,7 @@ void SetupPanelWidget::build() {
     frmZacina = new QFrame(this);
     frmZacina->setGeometry(176, 40, 177, 121);
     frmZacina->setFrameShape(QFrame::NoFrame);
+    frmZacina->setAccessibleName(QStringLiteral("Začíná"));
     paint(frmZacina, Qt::white);
 
     for (int i = 0; i < 4; ++i) {
@@ -91,6 +92,7 @@ void SetupPanelWidget::build() {
     auto* starterGroup = starterGroup_ = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
         optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], countGroup, p, this);
+        optPocetHracu[p]->setAccessibleDescription(QStringLiteral("Počet hráčů"));
         connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.clickPlayerCount(p); });
 
         auto* txt = new QLineEdit(this);
@@ -99,22 +101,26 @@ void SetupPanelWidget::build() {
         paint(txt, kJmenoColour[p]);
         connect(txt, &QLineEdit::textEdited, this,
                 [this, p](const QString& text) { hra_.typeName(p, text.toStdString()); });
+        txt->setAccessibleName(QStringLiteral("Jméno hráče %1").arg(p));
         txtJmenoHrace[p] = txt;
 
         auto* chk = new QCheckBox(this);
         place(chk, kPC[p]);
         paint(chk, Qt::white);
         connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.clickComputerBox(p); });
+        chk->setAccessibleName(QStringLiteral("Za hráče %1 hraje počítač").arg(p));
         chkPCHrac[p] = chk;
     }
     for (int i = 0; i <= kPlayers; ++i) {
         // Captions come from the panel's state, with the names.
         optZacina[i] = option(QString(), kZacina[i], starterGroup, i, frmZacina);
+        optZacina[i]->setAccessibleDescription(QStringLiteral("Začíná"));
         connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.clickStarter(i); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);
     cmdStart->setFont(windowFont(9.75, false));
+    cmdStart->setAccessibleDescription(QStringLiteral("Rozestaví figurky a začne hru"));
     connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.cmdStart_Click(); });
 
     // Names first, then the count, the computer boxes, who starts, START.
@@ -175,6 +181,9 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
     const SetupPanel& model = hra_.panel;
     switch (part) {
     case PanelPart::Frame:
+        // A closing panel hands the keyboard back to the window: none of its
+        // hidden controls keeps the focus and eats the board's keys.
+        if (!model.visible() && isAncestorOf(window()->focusWidget())) window()->setFocus();
         setVisible(model.visible());
         break;
     case PanelPart::PlayerCount:

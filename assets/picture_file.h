@@ -1,0 +1,29 @@
+// Pictures of the resources at the screen's pixel ratio. Every picture
+// ":/pictures/name.ext" has a twin at twice the size, ":/pictures/name@2x.ext"
+// (or name@2x.png where the twin keeps soft edges). Qt's image reader gives a
+// file named @2x a device pixel ratio of 2, so it paints at the same logical
+// size as its 1x picture, only sharper.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace panoly::assets {
+
+// The smallest device pixel ratio that takes the @2x pictures.
+inline constexpr double kDoubleSizeFrom = 1.5;
+
+// The file to load for `path` at a device pixel ratio of `ratio`: the @2x
+// twin from kDoubleSizeFrom on when there is one, else `path` itself.
+QString pictureFile(const QString& path, double ratio);
+
+// The picture for the highest pixel ratio of the application's screens. The
+// @2x files are not even opened when every screen has a ratio below
+// kDoubleSizeFrom.
+QPixmap loadPicture(const QString& path);
+
+// A window icon from `path`, with its @2x twin beside it on such screens.
+QIcon loadIcon(const QString& path);
+
+}  // namespace panoly::assets

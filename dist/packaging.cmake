@@ -1,0 +1,23 @@
+# `cpack -G DEB` (or `make package`): a Debian package of what dist/ installs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME panoly)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Mozkol)
+set(CPACK_PACKAGE_CONTACT "Mozkol <mozkol@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice race game for one to four players")
+set(CPACK_PACKAGE_DESCRIPTION "Panoly is a dice race game for one to four players, each a person or the
+computer, on a cross-shaped board: bring your four pieces once round the
+ring and into your home before the others. It is played with the mouse or
+the keyboard.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window asks for Times New Roman and the Info window for Courier New:
+# the Liberation fonts stand in for them with the same metrics.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

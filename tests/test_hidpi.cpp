@@ -1,0 +1,132 @@
+// The main window at a device pixel ratio of 2 (ctest runs it with
+// QT_SCALE_FACTOR=2): twice the
+// device pixels, the @2x pictures pixel for pixel where they are drawn, every
+// control at twice its 1x place.
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "frm_panoly.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+// The die shows one chosen face, for as long as the test says.
+struct ChosenFace final : RandomSource {
+    double r = 0.5;
+    double next() override { return r; }
+};
+
+QImage twin(const char* path) {
+    QImage img(QString::fromLatin1(path));
+    EXPECT_FALSE(img.isNull()) << path;
+    EXPECT_EQ(img.devicePixelRatio(), 2.0) << path;
+    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Pixels of `got` that differ from `want` by more than one step in any
+// channel, outside the `skip` rectangles; both in device pixels.
+int differing(const QImage& got, const QImage& want, const std::vector<QRect>& skip = {}) {
+    EXPECT_EQ(got.size(), want.size());
+    const QImage a = got.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = want.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (std::any_of(skip.begin(), skip.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
+                continue;
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1)
+                ++count;
+        }
+    return count;
+}
+
+class HiDpi : public ::testing::Test {
+protected:
+    HiDpi() : okno(clock, &random) {
+        okno.show();
+    }
+    // The board as the screen shows it, in device pixels.
+    QImage board() { return okno.board->grab().toImage(); }
+    static QRect device(const QRect& logical) {
+        return {logical.topLeft() * 2, logical.size() * 2};
+    }
+    void start() {
+        okno.mnuNovaHra->trigger();
+        QTest::mouseClick(okno.frmStartHry->optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(okno.frmStartHry->optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(okno.frmStartHry->cmdStart, Qt::LeftButton);
+        ASSERT_FALSE(okno.frmStartHry->isVisible());
+        random.r = rFor(4, 1, 5);
+        clock.advance(kDieTickMs);
+    }
+
+    ChosenFace random;
+    VirtualClock clock;
+    FrmPanoly okno;
+};
+
+TEST_F(HiDpi, TheBoardIs1130DevicePixelsUnderTheMenu) {
+    ASSERT_EQ(okno.devicePixelRatio(), 2.0);
+    EXPECT_EQ(okno.board->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
+    const QImage whole = okno.grab().toImage();
+    const int menu = okno.menuBar()->height();
+    EXPECT_EQ(whole.size(), QSize(2 * kBoardSize, 2 * (kBoardSize + menu)));
+    EXPECT_EQ(okno.board->mapTo(&okno, QPoint(0, 0)), QPoint(0, menu));
+    // The board starts right under the menu, in device pixels too.
+    const QImage intro = twin(":/pictures/intro@2x.jpg");
+    EXPECT_EQ(differing(whole.copy(0, 2 * menu, 2 * kBoardSize, 2 * kBoardSize), intro), 0);
+}
+
+TEST_F(HiDpi, TheIntroIsItsTwinPixelForPixel) {
+    EXPECT_EQ(differing(board(), twin(":/pictures/intro@2x.jpg")), 0);
+}
+
+// The board with the die and the pieces drawn over it at twice their 1x
+// places, as the window stacks them; only the name labels' text is left out.
+TEST_F(HiDpi, TheBoardDieAndPiecesAreTheirTwinsAtTwiceTheirPlaces) {
+    start();
+    QImage want = twin(":/pictures/board@2x.jpg");
+    {
+        QPainter p(&want);  // the twin has a ratio of 2: the painter works in logical pixels
+        p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), twin(":/pictures/die4@2x.png"));
+        for (int k = 1; k <= kPieces; ++k) {
+            if (!okno.imgFig[k]->isVisible()) continue;
+            const Point at = okno.hra().board.piece(k).pos;
+            EXPECT_EQ(okno.imgFig[k]->pos(), QPoint(at.x, at.y));
+            const QByteArray path = ":/pictures/piece" + QByteArray::number(ownerOf(k)) + "@2x.png";
+            p.drawImage(QPoint(at.x, at.y), twin(path.constData()));
+        }
+    }
+    std::vector<QRect> labels;
+    for (int pl = 1; pl <= kPlayers; ++pl)
+        if (okno.lblJmenoHrace[pl]->isVisible()) labels.push_back(device(okno.lblJmenoHrace[pl]->geometry()));
+    EXPECT_EQ(differing(board(), want, labels), 0);
+}
+
+TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
+    start();
+    Board& model = okno.hra().board;
+    model.movePodium({0, 0});
+    model.showPodium(0, true);
+    model.setSlotPlayer(1, 2);
+    model.showPodium(1, true);
+    QImage want = twin(":/pictures/podium@2x.jpg");
+    {
+        QPainter p(&want);
+        const QRect slot(kPodiumSlot[1].x, kPodiumSlot[1].y, kPieceWidth, kPieceHeight);
+        EXPECT_EQ(okno.picStupne[1]->geometry(), slot);
+        p.fillRect(slot, okno.picStupne[1]->palette().color(QPalette::Base));
+        p.drawImage(slot.topLeft(), twin(":/pictures/piece2@2x.png"));
+    }
+    EXPECT_EQ(differing(board(), want), 0);
+}
+
+}  // namespace
+}  // namespace panoly

@@ -1,0 +1,431 @@
+// Playing without the mouse and knowing what can be clicked: the pointer over
+// the die and the pieces, Space/Enter and 1-4 on the board, and the accessible
+// names that follow the game. Through the real widgets on the virtual clock.
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "frm_panoly.h"
+#include "picture_widget.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+// The die shows one chosen face, for as long as the test says.
+struct ChosenFace final : RandomSource {
+    double r = 0.5;
+    double next() override { return r; }
+};
+
+// Counts throws and moves, so a test sees whether a key did anything.
+struct Counter : GameEvents {
+    void thrown(int, int, unsigned) override { ++throws; }
+    void moved(int, int piece, int, int, int, bool, bool) override { lastMoved = piece, ++moves; }
+    int throws = 0;
+    int moves = 0;
+    int lastMoved = 0;
+};
+
+QString accessibleName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+QString accessibleDescription(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
+class Access : public ::testing::Test {
+protected:
+    Access() : okno(clock, &random) {
+        okno.hra().setEvents(&events);
+        okno.show();
+    }
+    ~Access() override { okno.hra().setEvents(nullptr); }
+
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    }
+    // Two players, player 1 starts; `computer` makes player 1 the computer.
+    void start(bool computer) {
+        okno.mnuNovaHra->trigger();
+        click(okno.frmStartHry->optPocetHracu[2]);
+        if (computer) click(okno.frmStartHry->chkPCHrac[1]);
+        click(okno.frmStartHry->optZacina[1]);
+        click(okno.frmStartHry->cmdStart);
+        ASSERT_FALSE(okno.frmStartHry->isVisible());
+    }
+    // Lets the die roll to `face` (it changes every 100 ms).
+    void rollTo(int face) {
+        random.r = rFor(face, 1, 5);
+        clock.advance(kDieTickMs);
+        ASSERT_EQ(okno.hra().board.dieFace(), face);
+    }
+    // To the window's focus widget, as a real key press goes (a control the
+    // window no longer shows must not keep the keyboard).
+    static void press(FrmPanoly& window, int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
+        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+        QKeyEvent event(QEvent::KeyPress, k, mods, QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
+    }
+    void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) { press(okno, k, mods, autoRepeat); }
+    // Rests the mouse on a visible point of `w` and tells `w`, as Qt does
+    // when the mouse crosses into it. Qt then remembers where the pointer
+    // comes from: `w`, or its nearest enabled parent if `w` is disabled.
+    void hover(QWidget* w) {
+        for (int y = 2; y < w->height(); y += 4)
+            for (int x = 2; x < w->width(); x += 4)
+                if (w == okno.board || okno.board->childAt(w->mapTo(okno.board, QPoint(x, y))) == w) {
+                    const QPoint global = w->mapToGlobal(QPoint(x, y));
+                    QCursor::setPos(global);
+                    entered_ = w;
+                    while (!entered_->isEnabled()) entered_ = entered_->parentWidget();
+                    QEnterEvent enter(QPointF(x, y), QPointF(w->mapTo(&okno, QPoint(x, y))), QPointF(global));
+                    QApplication::sendEvent(w, &enter);
+                    return;
+                }
+        ADD_FAILURE() << "no visible point on the control";
+    }
+    // The pointer Qt shows with the mouse at rest since the last hover(): the
+    // first cursor set up the parent chain from the widget it remembered,
+    // none while that widget is disabled.
+    Qt::CursorShape shown() const {
+        const QWidget* c = entered_;
+        while (!c->testAttribute(Qt::WA_SetCursor) && !c->isWindow()) c = c->parentWidget();
+        return c->isEnabled() ? c->cursor().shape() : Qt::ArrowCursor;
+    }
+    Qt::CursorShape pointer(QWidget* w) {
+        hover(w);
+        return shown();
+    }
+    Hra& hra() { return okno.hra(); }
+
+    ChosenFace random;
+    VirtualClock clock;
+    Counter events;
+    FrmPanoly okno;
+    QWidget* entered_ = nullptr;
+};
+
+// --- The die -----------------------------------------------------------------
+
+struct DieCase {
+    const char* name;
+    bool computer;
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool autoRepeat;
+    bool throws;
+};
+
+class DieKeys : public Access, public ::testing::WithParamInterface<DieCase> {};
+
+TEST_P(DieKeys, ThrowOnlyAPersonsLiveDie) {
+    const DieCase& c = GetParam();
+    start(c.computer);
+    rollTo(6);
+    EXPECT_EQ(pointer(okno.imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    key(c.key, c.mods, c.autoRepeat);
+    EXPECT_EQ(events.throws, c.throws ? 1 : 0);
+    if (c.throws) {
+        EXPECT_EQ(hra().state.Hod, 6) << "the key throws the face the die shows, as a click does";
+        EXPECT_EQ(pointer(okno.imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, DieKeys,
+    ::testing::Values(DieCase{"SpaceForAPerson", false, Qt::Key_Space, {}, false, true},
+                      DieCase{"ReturnForAPerson", false, Qt::Key_Return, {}, false, true},
+                      DieCase{"KeypadEnterForAPerson", false, Qt::Key_Enter, Qt::KeypadModifier, false, true},
+                      DieCase{"SpaceForTheComputer", true, Qt::Key_Space, {}, false, false},
+                      DieCase{"ReturnForTheComputer", true, Qt::Key_Return, {}, false, false},
+                      DieCase{"AHeldSpaceRepeating", false, Qt::Key_Space, {}, true, false},
+                      DieCase{"AnotherKey", false, Qt::Key_A, {}, false, false},
+                      DieCase{"APieceKeyBeforeTheThrow", false, Qt::Key_1, {}, false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The pointer follows the die under a still mouse both ways: it became
+// live after the mouse came to rest on it, and stops being live on a throw.
+TEST_F(Access, ThePointerChangesUnderAStillMouse) {
+    start(false);
+    rollTo(2);
+    key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
+    ASSERT_FALSE(okno.dieLive());
+    QWidget* die = okno.imgKostka[0];
+    hover(die);
+    EXPECT_EQ(shown(), Qt::ArrowCursor);
+    clock.advance(kPauseMs);
+    ASSERT_TRUE(okno.dieLive());
+    EXPECT_EQ(shown(), Qt::PointingHandCursor) << "came alive under the mouse";
+    key(Qt::Key_Space);
+    EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
+    hover(okno.imgFig[1]);
+    EXPECT_EQ(shown(), Qt::ArrowCursor);
+    hover(okno.board);
+    EXPECT_EQ(shown(), Qt::ArrowCursor) << "the bare board";
+}
+
+TEST_F(Access, ASecondPressDoesNotThrowTheSameDieAgain) {
+    start(false);
+    rollTo(6);
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(events.throws, 1);
+}
+
+TEST_F(Access, TheDieBehindTheOpenPanelTakesNoKey) {
+    start(false);
+    rollTo(2);
+    key(Qt::Key_Space);  // a 2 with every piece at home: the die comes back in a second
+    ASSERT_EQ(events.throws, 1);
+    okno.mnuNovaHra->trigger();
+    clock.advance(kPauseMs);
+    ASSERT_TRUE(hra().board.dieEnabled()) << "the die came alive behind the panel";
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(events.throws, 1);
+}
+
+// --- The pieces --------------------------------------------------------------
+
+struct PieceCase {
+    const char* name;
+    std::vector<int> throwsBefore;  // person's throws, with piece 1 moved after each 6
+    int key;
+    int moves;                      // the piece the key moves; 0 for none
+};
+
+class PieceKeys : public Access, public ::testing::WithParamInterface<PieceCase> {};
+
+TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
+    const PieceCase& c = GetParam();
+    start(false);
+    for (std::size_t i = 0; i < c.throwsBefore.size(); ++i) {
+        rollTo(c.throwsBefore[i]);
+        key(Qt::Key_Space);
+        if (c.throwsBefore[i] == 6 && i + 1 < c.throwsBefore.size()) key(Qt::Key_1);
+    }
+    std::array<int, 5> offered{};
+    for (int k = 1; k <= 4; ++k) {
+        offered[k] = hra().board.piece(k).enabled;
+        EXPECT_EQ(pointer(okno.imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
+    }
+    const auto before = hra().state.Pozice;
+    const int movesBefore = events.moves;
+    key(c.key);
+    if (c.moves) {
+        ASSERT_TRUE(offered[c.moves]);
+        EXPECT_EQ(events.moves, movesBefore + 1);
+        EXPECT_EQ(events.lastMoved, c.moves);
+        EXPECT_NE(hra().state.Pozice[c.moves], before[c.moves]);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(okno.imgFig[k]), Qt::ArrowCursor) << "after the move";
+    } else {
+        EXPECT_EQ(events.moves, movesBefore);
+        EXPECT_EQ(hra().state.Pozice, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, PieceKeys,
+    ::testing::Values(PieceCase{"SixOffersTheFirst", {6}, Qt::Key_1, 1},
+                      PieceCase{"SixOffersTheFourth", {6}, Qt::Key_4, 4},
+                      PieceCase{"ThreeOffersOnlyThePieceOut_1", {6, 3}, Qt::Key_1, 1},
+                      PieceCase{"ThreeOffersOnlyThePieceOut_2", {6, 3}, Qt::Key_2, 0},
+                      PieceCase{"ThreeOffersOnlyThePieceOut_4", {6, 3}, Qt::Key_4, 0},
+                      PieceCase{"NoSuchPiece", {6}, Qt::Key_5, 0},
+                      PieceCase{"Zero", {6}, Qt::Key_0, 0},
+                      PieceCase{"NothingThrownYet", {}, Qt::Key_1, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Access, TheComputersOfferedPiecesTakeNoKeyAndShowNoHand) {
+    start(true);
+    random.r = rFor(6, 1, 5);
+    clock.advance(kComputerDelayMs);  // the computer throws a 6
+    ASSERT_EQ(events.throws, 1);
+    ASSERT_TRUE(hra().board.piece(1).enabled);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(okno.imgFig[k]), Qt::ArrowCursor);
+    for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) key(k);
+    EXPECT_EQ(events.moves, 0);
+}
+
+// Keys at random moments of a whole game, with New game and START in
+// between: a key never throws a die that is not live for a person, never
+// moves a piece that is not offered, and one press acts at most once.
+TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
+    std::mt19937 pick(7);
+    random.r = 0.5;
+    VirtualClock gameClock;
+    MixedRandom dice(11, [&gameClock] { return gameClock.now(); });
+    FrmPanoly game(gameClock, &dice);
+    Counter seen;
+    game.hra().setEvents(&seen);
+    game.show();
+    game.mnuNovaHra->trigger();
+    click(game.frmStartHry->optPocetHracu[2]);
+    click(game.frmStartHry->chkPCHrac[2]);
+    click(game.frmStartHry->cmdStart);
+
+    const std::array<int, 9> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_1, Qt::Key_2,
+                                  Qt::Key_3,     Qt::Key_4,      Qt::Key_5,     Qt::Key_A};
+    int podiumFrom = -1;
+    int keyThrows = 0;
+    int keyMoves = 0;
+    for (int i = 0; i < 6000 && (podiumFrom < 0 || i < podiumFrom + 200); ++i) {
+        gameClock.advance(std::uniform_int_distribution<int>(0, 700)(pick));
+        if (podiumFrom < 0 && game.picStupne[0]->isVisible()) podiumFrom = i;
+        if (i == 300 || i == 900) game.mnuNovaHra->trigger();  // keys behind the panel
+        if (i == 320 || i == 920) click(game.frmStartHry->cmdStart);
+
+        const int k = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(pick)];
+        const bool dieLive = game.dieLive();
+        const int p = game.hra().state.NaTahu;
+        const int piece = (p >= 1 && k >= Qt::Key_1 && k <= Qt::Key_4) ? firstPiece(p) + (k - Qt::Key_1) : 0;
+        const bool pieceLive = piece && game.pieceLive(piece);
+        const bool panelOpen = game.frmStartHry->isVisible();
+        const bool person = p >= 1 && game.hra().state.Hraci[p][1] == 0;
+        const int throws = seen.throws;
+        const int moves = seen.moves;
+
+        press(game, k);
+
+        const bool throwKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+        EXPECT_EQ(seen.throws - throws, throwKey && dieLive && !panelOpen ? 1 : 0) << "press " << i;
+        EXPECT_EQ(seen.moves - moves, pieceLive && !panelOpen ? 1 : 0) << "press " << i;
+        if (seen.throws != throws || seen.moves != moves) {
+            EXPECT_TRUE(person) << "press " << i;
+        }
+        if (seen.moves != moves) {
+            EXPECT_EQ(seen.lastMoved, piece);
+        }
+        keyThrows += seen.throws - throws;
+        keyMoves += seen.moves - moves;
+        if (testing::Test::HasFailure()) break;
+    }
+    game.hra().setEvents(nullptr);
+    EXPECT_GE(podiumFrom, 0) << "the keys also met the podium";
+    EXPECT_GT(keyThrows, 50);
+    EXPECT_GT(keyMoves, 20);
+}
+
+// --- Accessible names --------------------------------------------------------
+
+// A screen reader sees the die and the pieces as buttons and presses them
+// like a click: only while live.
+TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
+    const auto press = [](QWidget* w) {
+        QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+        EXPECT_EQ(ai->role(), QAccessible::Button);
+        ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    start(false);
+    press(okno.imgFig[1]);
+    EXPECT_EQ(events.moves, 0) << "a piece not offered";
+    rollTo(6);
+    press(okno.imgKostka[0]);
+    press(okno.imgKostka[0]);
+    EXPECT_EQ(events.throws, 1);
+    press(okno.imgFig[5]);
+    EXPECT_EQ(events.moves, 0) << "a piece of the other player";
+    press(okno.imgFig[2]);
+    EXPECT_EQ(events.moves, 1);
+    EXPECT_EQ(events.lastMoved, 2);
+}
+
+TEST_F(Access, TheDieSaysItsFaceAndWhetherItCanBeThrown) {
+    EXPECT_EQ(accessibleName(okno.imgKostka[0]), "Kostka");
+    start(false);
+    rollTo(4);
+    EXPECT_EQ(accessibleDescription(okno.imgKostka[0]), "Ukazuje 4. Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    rollTo(5);
+    EXPECT_TRUE(accessibleDescription(okno.imgKostka[0]).startsWith("Ukazuje 5."));
+    key(Qt::Key_Space);
+    EXPECT_EQ(accessibleDescription(okno.imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
+}
+
+TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
+    okno.mnuNovaHra->trigger();
+    QLineEdit* name = okno.frmStartHry->txtJmenoHrace[1];
+    name->setFocus();
+    name->selectAll();
+    for (QChar ch : QStringLiteral("Žofie")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(name, &press);
+    }
+    click(okno.frmStartHry->optPocetHracu[2]);
+    click(okno.frmStartHry->optZacina[1]);
+    click(okno.frmStartHry->cmdStart);
+
+    struct Expect {
+        int piece;
+        const char* name;
+        const char* where;
+    };
+    const auto check = [this](std::initializer_list<Expect> table) {
+        for (const Expect& e : table) {
+            EXPECT_EQ(accessibleName(okno.imgFig[e.piece]), QString::fromUtf8(e.name));
+            EXPECT_EQ(accessibleDescription(okno.imgFig[e.piece]), QString::fromUtf8(e.where));
+        }
+    };
+    check({{1, "Žofie, figurka 1", "V základně."}, {6, "hráč 2, figurka 2", "V základně."}});
+    rollTo(6);
+    key(Qt::Key_Space);
+    check({{1, "Žofie, figurka 1", "V základně. Lze táhnout: klepnutím nebo klávesou 1."},
+           {4, "Žofie, figurka 4", "V základně. Lze táhnout: klepnutím nebo klávesou 4."}});
+    key(Qt::Key_1);
+    check({{1, "Žofie, figurka 1", "Na poli 1."}, {2, "Žofie, figurka 2", "V základně."}});
+
+    // A piece in its home, as the board's record says after a move.
+    hra().state.Pozice[1] = kHomeBase + 2;
+    hra().board.movePiece(1, {1, 1});
+    check({{1, "Žofie, figurka 1", "V domečku, na 2. poli."}});
+}
+
+TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {
+    struct Case {
+        std::array<int, 4> steps;  // player on steps 1..3
+        const char* description;
+    };
+    const Case cases[] = {
+        {{0, 2, 1, 0}, "1. místo: hráč 2, 2. místo: hráč 1"},
+        {{0, 1, 0, 0}, "1. místo: hráč 1"},
+        {{0, 3, 4, 1}, "1. místo: hráč 3, 2. místo: hráč 4, 3. místo: hráč 1"},
+    };
+    for (const Case& c : cases) {
+        for (int slot = 1; slot <= 3; ++slot) hra().board.setSlotPlayer(slot, c.steps[slot]);
+        hra().board.showPodium(0, true);
+        EXPECT_EQ(accessibleName(okno.picStupne[0]), "Stupně vítězů");
+        EXPECT_EQ(accessibleDescription(okno.picStupne[0]), QString::fromUtf8(c.description));
+        EXPECT_EQ(accessibleName(okno.picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.steps[1]));
+    }
+}
+
+// Every control a person can see has a name, in every state met here.
+TEST_F(Access, EveryVisibleControlHasAName) {
+    const auto everyNamed = [this](const char* state) {
+        for (QWidget* w : okno.findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->inherits("QMenu") || w->inherits("QMenuBar")) continue;
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (label && label->text().isEmpty()) continue;  // an empty label shows nothing
+            if (w->parentWidget() && w->parentWidget()->inherits("QMenuBar")) continue;
+            if (!w->inherits("QAbstractButton") && !w->inherits("QLineEdit") && !w->inherits("QLabel") &&
+                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != okno.board)
+                continue;
+            EXPECT_FALSE(accessibleName(w).isEmpty())
+                << state << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
+                << " at " << w->x() << "," << w->y();
+        }
+    };
+    everyNamed("start");
+    okno.mnuNovaHra->trigger();
+    everyNamed("panel");
+    click(okno.frmStartHry->optPocetHracu[4]);
+    click(okno.frmStartHry->cmdStart);
+    everyNamed("game");
+}
+
+}  // namespace
+}  // namespace panoly

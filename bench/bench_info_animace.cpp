@@ -21,9 +21,29 @@
 #include "virtual_clock.h"
 
 using panoly::info::FrmBorvan;
+using panoly::info::lengthMs;
 using panoly::info::Ovladac;
+using panoly::info::Phase;
+using panoly::info::phase;
 
 namespace {
+
+// The nominal timeline, ms from load, from the animation's table of phases.
+struct Timeline {
+    int glide = lengthMs(Phase::Glide);
+    int window = glide + lengthMs(Phase::IconSelected) + lengthMs(Phase::ToolWindow);
+    int pan = window + lengthMs(Phase::Pan);
+    int growth = pan + lengthMs(Phase::Growth);
+    int typing = window + lengthMs(Phase::Typing);
+    int final = growth + lengthMs(Phase::Final);
+};
+constexpr Timeline nominal;
+
+constexpr int ticksOfAShowing() {
+    int n = 0;
+    for (const auto& p : panoly::info::phases) n += p.ticks;
+    return n;
+}
 
 double cpuSekundy() {
     timespec ts{};
@@ -32,9 +52,9 @@ double cpuSekundy() {
 }
 
 // Notes the moment each phase ends, from what the window's widgets go
-// through: 200th move of the arrow, 140th of the tool window, 45th font
-// change, the character that makes 300, and the tool window's second hiding (the
-// third final tick).
+// through: the arrow's last move, the tool window's last, the last font
+// change, the last character typed, and the tool window's second hiding (the
+// last final tick).
 class Pozorovatel final : public QObject {
 public:
     Pozorovatel(FrmBorvan* w, QEventLoop* loop) : w_(w), loop_(loop) {
@@ -44,24 +64,27 @@ public:
         w->txtText()->installEventFilter(this);
         connect(w->txtText()->document(), &QTextDocument::contentsChange, this,
                 [this] {
-                    if (w_->animace().PocetZnaku == 300 && !casy.count("typing")) zapis("typing");
+                    if (w_->animace().PocetZnaku == phase(Phase::Typing).ticks && !casy.count("typing"))
+                        zapis("typing");
                 });
     }
     std::map<std::string, double> casy;  // ms from load
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == w_->ovladac(Ovladac::imgKurzor0) && e->type() == QEvent::Move && ++posunyKurzoru_ == 200)
+        if (o == w_->ovladac(Ovladac::imgKurzor0) && e->type() == QEvent::Move &&
+            ++posunyKurzoru_ == phase(Phase::Glide).ticks)
             zapis("glide");
         if (o == w_->ovladac(Ovladac::imgOkno)) {
-            if (e->type() == QEvent::Move && ++posunyOkna_ == 140) zapis("pan");
+            if (e->type() == QEvent::Move && ++posunyOkna_ == phase(Phase::Pan).ticks) zapis("pan");
             if (e->type() == QEvent::Show && ++ukazaniOkna_ == 1) zapis("window");
             if (e->type() == QEvent::Hide && ++skrytiOkna_ == 2) {
                 zapis("final");
                 loop_->quit();
             }
         }
-        if (o == w_->txtText() && e->type() == QEvent::FontChange && ++zmenyPisma_ == 45) zapis("growth");
+        if (o == w_->txtText() && e->type() == QEvent::FontChange && ++zmenyPisma_ == phase(Phase::Growth).ticks)
+            zapis("growth");
         return false;
     }
 
@@ -76,7 +99,8 @@ private:
 
 // Nominal end of each phase, ms from load.
 const std::map<std::string, double> nominalne = {
-    {"glide", 1000}, {"window", 2250}, {"pan", 3945}, {"growth", 6195}, {"typing", 6750}, {"final", 6895},
+    {"glide", nominal.glide},   {"window", nominal.window}, {"pan", nominal.pan},
+    {"growth", nominal.growth}, {"typing", nominal.typing}, {"final", nominal.final},
 };
 
 // The real animation on precise Qt timers, from load to the last tick.
@@ -105,8 +129,7 @@ void BM_InfoSkutecnyBeh(benchmark::State& state) {
     const double ms = soucty["final"] / n;
     state.counters["cpu_ms"] = cpu / n * 1e3;
     state.counters["cpu_%"] = cpu / n * 1e3 / ms * 100.0;
-    // 200 glide + 2 + 140 pan + 300 typing + 45 growth + 3 final ticks.
-    state.counters["cpu_per_tick_us"] = cpu / n * 1e6 / 690.0;
+    state.counters["cpu_per_tick_us"] = cpu / n * 1e6 / ticksOfAShowing();
 }
 BENCHMARK(BM_InfoSkutecnyBeh)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -139,10 +162,10 @@ void BM_InfoTik(benchmark::State& state) {
 }
 BENCHMARK(BM_InfoTik)
     ->ArgNames({"from_ms", "to_ms"})
-    ->Args({0, 1000})      // glide
-    ->Args({2250, 3945})   // pan, with typing
-    ->Args({3945, 6195})   // growth, with typing
-    ->Args({6195, 6895})   // final picture
+    ->Args({0, nominal.glide})
+    ->Args({nominal.window, nominal.pan})  // with typing
+    ->Args({nominal.pan, nominal.growth})  // with typing
+    ->Args({nominal.growth, nominal.final})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

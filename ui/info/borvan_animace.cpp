@@ -50,17 +50,17 @@ std::array<Timer*, 7> BorvanAnimace::casovace() {
     return out;
 }
 
-void BorvanAnimace::konecFaze(int kroku, Timer& tato, Timer& dalsi) {
-    if (Krok != kroku) return;
+void BorvanAnimace::konecFaze(Phase faze, Timer& tato, Timer& dalsi) {
+    if (Krok != phase(faze).ticks) return;
     Krok = 0;
     tato.stop();
     dalsi.start();
 }
 
-void BorvanAnimace::posun(Ovladac o, int dx100, int dy100) {
+void BorvanAnimace::posun(Ovladac o, Phase faze) {
     StavOvladace& s = stav(o);
-    s.x100 -= dx100;
-    s.y100 -= dy100;
+    s.x100 -= phase(faze).stepX100;
+    s.y100 -= phase(faze).stepY100;
     if (pohled_) pohled_->polohaZmenena(o);
 }
 
@@ -86,8 +86,8 @@ void BorvanAnimace::Form_Load() {
 // The arrow glides in from beyond the bottom-right corner onto the icon.
 void BorvanAnimace::tmrKurzor_Timer() {
     Krok = static_cast<std::int16_t>(Krok + 1);
-    posun(Ovladac::imgKurzor0, 200, 50);
-    konecFaze(200, tmrKurzor, tmrIkona1);
+    posun(Ovladac::imgKurzor0, Phase::Glide);
+    konecFaze(Phase::Glide, tmrKurzor, tmrIkona1);
 }
 
 void BorvanAnimace::tmrIkona1_Timer() {
@@ -111,10 +111,10 @@ void BorvanAnimace::tmrIkona2_Timer() {
 // The tool window and the text box on it pan up and left together.
 void BorvanAnimace::tmrOkno_Timer() {
     Krok = static_cast<std::int16_t>(Krok + 1);
-    tmrOkno.setInterval(5);
-    posun(Ovladac::imgOkno, 75, 135);
-    posun(Ovladac::txtText, 75, 135);
-    konecFaze(140, tmrOkno, tmrVelText);
+    tmrOkno.setInterval(phase(Phase::Pan).laterMs);
+    posun(Ovladac::imgOkno, Phase::Pan);
+    posun(Ovladac::txtText, Phase::Pan);
+    konecFaze(Phase::Pan, tmrOkno, tmrVelText);
 }
 
 void BorvanAnimace::tmrText_Timer() {
@@ -122,29 +122,29 @@ void BorvanAnimace::tmrText_Timer() {
     const char znak = TextKodu[static_cast<std::size_t>(PocetZnaku - 1)];
     text_ += znak;
     if (pohled_) pohled_->znakPripsan(znak);
-    if (PocetZnaku == pocetPsanychZnaku) tmrText.stop();
+    if (PocetZnaku == phase(Phase::Typing).ticks) tmrText.stop();
 }
 
 void BorvanAnimace::tmrVelText_Timer() {
     Krok = static_cast<std::int16_t>(Krok + 1);
-    fontSize_ += 0.5;
-    if (Krok == 5) fontBold_ = true;
+    fontSize_ += growthStepPt;
+    if (Krok == boldFromTick) fontBold_ = true;
     if (pohled_) pohled_->pismoZmeneno();
-    konecFaze(45, tmrVelText, tmrFinal);
+    konecFaze(Phase::Growth, tmrVelText, tmrFinal);
 }
 
 // The maker's picture on black; on the second tick the tool window and the
 // text flash back over it for one interval.
 void BorvanAnimace::tmrFinal_Timer() {
     Krok = static_cast<std::int16_t>(Krok + 1);
-    tmrFinal.setInterval(100);
+    tmrFinal.setInterval(phase(Phase::Final).laterMs);
     ukaz(Ovladac::imgOkno, false);
     ukaz(Ovladac::txtText, false);
     ukaz(Ovladac::imgInfo, true);
-    if (Krok == 2) {
+    if (Krok == flashBackTick) {
         ukaz(Ovladac::imgOkno, true);
         ukaz(Ovladac::txtText, true);
-    } else if (Krok == 3) {
+    } else if (Krok == phase(Phase::Final).ticks) {
         tmrFinal.stop();
     }
     if (!cernePozadi_) {

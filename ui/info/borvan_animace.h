@@ -47,6 +47,34 @@ inline constexpr const NavrhOvladace& navrh(Ovladac o) { return navrhOvladacu[st
 
 inline constexpr double velikostPismaNavrh = 9.75;  // points
 
+// The animation's phases, one a timer, in the order of the timers. A phase
+// ticks `ticks` times: the first tick `firstMs` after it starts, the rest
+// `laterMs` apart. A moving phase moves its controls up and left by `step`
+// hundredths of a pixel a tick.
+enum class Phase { Glide, IconSelected, ToolWindow, Pan, Typing, Growth, Final };
+struct PhaseTiming {
+    int firstMs;
+    int laterMs;
+    int ticks;
+    int stepX100 = 0;
+    int stepY100 = 0;
+};
+inline constexpr std::array<PhaseTiming, 7> phases{{
+    {5, 5, 200, 200, 50},  // the arrow glides onto the icon
+    {250, 250, 1},         // the icon is selected, the arrow turns to the hourglass
+    {1000, 1000, 1},       // the tool window appears; Pan and Typing start
+    {1000, 5, 140, 75, 135},  // the tool window and the text box pan
+    {15, 15, 300},         // one character a tick, beside Pan, Growth and Final
+    {50, 50, 45},          // the text grows
+    {500, 100, 3},         // the maker's picture; the tool window flashes back on tick 2
+}};
+inline constexpr const PhaseTiming& phase(Phase p) { return phases[static_cast<std::size_t>(p)]; }
+// From a phase's start to its last tick.
+inline constexpr int lengthMs(Phase p) { return phase(p).firstMs + (phase(p).ticks - 1) * phase(p).laterMs; }
+inline constexpr double growthStepPt = 0.5;  // a tick of Growth
+inline constexpr int boldFromTick = 5;       // of Growth
+inline constexpr int flashBackTick = 2;      // of Final
+
 // Whatever draws the window hears about each change as it happens.
 class BorvanPohled {
 public:
@@ -102,16 +130,13 @@ public:
     std::int16_t PocetZnaku = 0;
     std::string TextKodu;
 
-    Timer tmrKurzor{5};
-    Timer tmrIkona1{250};
-    Timer tmrIkona2{1000};
-    Timer tmrOkno{1000};
-    Timer tmrText{15};
-    Timer tmrVelText{50};
-    Timer tmrFinal{500};
-
-    // How many characters are ever typed.
-    static constexpr int pocetPsanychZnaku = 300;
+    Timer tmrKurzor{phase(Phase::Glide).firstMs};
+    Timer tmrIkona1{phase(Phase::IconSelected).firstMs};
+    Timer tmrIkona2{phase(Phase::ToolWindow).firstMs};
+    Timer tmrOkno{phase(Phase::Pan).firstMs};
+    Timer tmrText{phase(Phase::Typing).firstMs};
+    Timer tmrVelText{phase(Phase::Growth).firstMs};
+    Timer tmrFinal{phase(Phase::Final).firstMs};
 
 private:
     // Positions in hundredths of a pixel: every per-tick amount is a whole
@@ -128,8 +153,8 @@ private:
 
     // Ends a counted phase after its last tick: Krok back to 0, this phase's
     // timer off, the next one on.
-    void konecFaze(int kroku, Timer& tato, Timer& dalsi);
-    void posun(Ovladac o, int dx100, int dy100);
+    void konecFaze(Phase faze, Timer& tato, Timer& dalsi);
+    void posun(Ovladac o, Phase faze);
     void ukaz(Ovladac o, bool on);
     void zavri();
 

@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "borvan_animace.h"
+#include "info_animation.h"
 #include "virtual_clock.h"
 
 namespace panoly::info {
 namespace {
 
 // Remembers what the animation told its view.
-struct ZaznamPohledu final : BorvanPohled {
-    void polohaZmenena(Ovladac) override { ++posuny; }
-    void viditelnostZmenena(Ovladac) override {}
-    void znakPripsan(char z) override { text += z; }
-    void pismoZmeneno() override { ++zmenyPisma; }
-    void pozadiZmeneno() override { ++zmenyPozadi; }
-    void zavrit() override { ++zavreni; }
+struct ZaznamPohledu final : InfoView {
+    void moved(Control) override { ++posuny; }
+    void visibilityChanged(Control) override {}
+    void characterTyped(char z) override { text += z; }
+    void fontChanged() override { ++zmenyPisma; }
+    void backgroundChanged() override { ++zmenyPozadi; }
+    void dismiss() override { ++zavreni; }
     std::string text;
     int posuny = 0, zmenyPisma = 0, zmenyPozadi = 0, zavreni = 0;
 };
@@ -28,8 +28,8 @@ struct ZaznamPohledu final : BorvanPohled {
 class AnimaceTest : public ::testing::Test {
 protected:
     AnimaceTest() {
-        for (Timer* t : a.casovace()) clock.attach(*t);
-        a.setPohled(&pohled);
+        for (Timer* t : a.timers()) clock.attach(*t);
+        a.setView(&pohled);
     }
 
     // Steps the clock tick by tick until `hotovo` holds; returns the time.
@@ -47,20 +47,20 @@ protected:
     std::vector<std::string> bezici() {
         const char* jmena[] = {"tmrKurzor", "tmrIkona1", "tmrIkona2", "tmrOkno", "tmrText", "tmrVelText", "tmrFinal"};
         std::vector<std::string> r;
-        auto t = a.casovace();
+        auto t = a.timers();
         for (std::size_t i = 0; i < t.size(); ++i)
             if (t[i]->running()) r.emplace_back(jmena[i]);
         return r;
     }
 
-    void ocekavejPolohu(Ovladac o, double x, double y) {
+    void ocekavejPolohu(Control o, double x, double y) {
         EXPECT_DOUBLE_EQ(a.left(o), x);
         EXPECT_DOUBLE_EQ(a.top(o), y);
     }
 
     using V = std::vector<std::string>;
     VirtualClock clock;
-    BorvanAnimace a;
+    InfoAnimation a;
     ZaznamPohledu pohled;
     int maxKrok = 0;
 };
@@ -84,14 +84,14 @@ const char* const radky[14] = {
 
 TEST_F(AnimaceTest, StoredStateBeforeLoad) {
     struct {
-        Ovladac o;
+        Control o;
         double x, y;
         bool visible;
     } const cases[] = {
-        {Ovladac::imgKurzor0, 475, 140, true}, {Ovladac::imgKurzor1, 75, 40, false},
-        {Ovladac::imgIkona0, 30, 15, true},    {Ovladac::imgIkona1, 30, 15, false},
-        {Ovladac::imgOkno, 0, 0, false},       {Ovladac::txtText, 99, 138, true},
-        {Ovladac::imgInfo, 5, 5, false},
+        {Control::imgKurzor0, 475, 140, true}, {Control::imgKurzor1, 75, 40, false},
+        {Control::imgIkona0, 30, 15, true},    {Control::imgIkona1, 30, 15, false},
+        {Control::imgOkno, 0, 0, false},       {Control::txtText, 99, 138, true},
+        {Control::imgInfo, 5, 5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.o));
@@ -99,13 +99,13 @@ TEST_F(AnimaceTest, StoredStateBeforeLoad) {
         EXPECT_EQ(a.visible(c.o), c.visible);
     }
     const int intervaly[] = {5, 250, 1000, 1000, 15, 50, 500};
-    auto t = a.casovace();
+    auto t = a.timers();
     for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i]->interval(), intervaly[i]) << i;
     EXPECT_EQ(bezici(), V{});
     EXPECT_EQ(a.text(), "");
     EXPECT_DOUBLE_EQ(a.fontSize(), 9.75);
     EXPECT_FALSE(a.fontBold());
-    EXPECT_FALSE(a.cernePozadi());
+    EXPECT_FALSE(a.blackBackground());
 }
 
 TEST_F(AnimaceTest, LoadBuildsTheCodeTextAndStartsOnlyTheGlide) {
@@ -127,34 +127,34 @@ TEST_F(AnimaceTest, EveryPhaseEndsAtItsNominalTimeInItsPlace) {
 
     // Glide: 200 ticks of 5 ms end exactly on the hourglass's place.
     EXPECT_EQ(krokujDokud([&] { return !a.tmrKurzor.running(); }), 1000);
-    ocekavejPolohu(Ovladac::imgKurzor0, 75, 40);
+    ocekavejPolohu(Control::imgKurzor0, 75, 40);
     EXPECT_EQ(a.Krok, 0);
     EXPECT_EQ(bezici(), V{"tmrIkona1"});
     EXPECT_EQ(pohled.posuny, 200);
 
     // Icon selected, pointer turned to the hourglass.
     EXPECT_EQ(krokujDokud([&] { return !a.tmrIkona1.running(); }), 1250);
-    EXPECT_FALSE(a.visible(Ovladac::imgIkona0));
-    EXPECT_FALSE(a.visible(Ovladac::imgKurzor0));
-    EXPECT_TRUE(a.visible(Ovladac::imgIkona1));
-    EXPECT_TRUE(a.visible(Ovladac::imgKurzor1));
+    EXPECT_FALSE(a.visible(Control::imgIkona0));
+    EXPECT_FALSE(a.visible(Control::imgKurzor0));
+    EXPECT_TRUE(a.visible(Control::imgIkona1));
+    EXPECT_TRUE(a.visible(Control::imgKurzor1));
     EXPECT_EQ(bezici(), V{"tmrIkona2"});
 
     // The tool window appears; pan and typing start.
     EXPECT_EQ(krokujDokud([&] { return !a.tmrIkona2.running(); }), 2250);
-    EXPECT_FALSE(a.visible(Ovladac::imgKurzor1));
-    EXPECT_FALSE(a.visible(Ovladac::imgIkona1));
-    EXPECT_TRUE(a.visible(Ovladac::imgOkno));
-    EXPECT_TRUE(a.visible(Ovladac::txtText));
+    EXPECT_FALSE(a.visible(Control::imgKurzor1));
+    EXPECT_FALSE(a.visible(Control::imgIkona1));
+    EXPECT_TRUE(a.visible(Control::imgOkno));
+    EXPECT_TRUE(a.visible(Control::txtText));
     EXPECT_EQ(bezici(), (V{"tmrOkno", "tmrText"}));
 
     // First pan tick after a full second, then every 5 ms.
     EXPECT_EQ(krokujDokud([&] { return a.Krok == 1; }), 3250);
-    ocekavejPolohu(Ovladac::imgOkno, -0.75, -1.35);
+    ocekavejPolohu(Control::imgOkno, -0.75, -1.35);
     EXPECT_EQ(a.tmrOkno.interval(), 5);
     EXPECT_EQ(krokujDokud([&] { return !a.tmrOkno.running(); }), 3250 + 139 * 5);
-    ocekavejPolohu(Ovladac::imgOkno, -105, -189);
-    ocekavejPolohu(Ovladac::txtText, -6, -51);
+    ocekavejPolohu(Control::imgOkno, -105, -189);
+    ocekavejPolohu(Control::txtText, -6, -51);
     EXPECT_EQ(a.Krok, 0);
     EXPECT_EQ(bezici(), (V{"tmrText", "tmrVelText"}));
 
@@ -170,31 +170,31 @@ TEST_F(AnimaceTest, EveryPhaseEndsAtItsNominalTimeInItsPlace) {
     EXPECT_EQ(pohled.zmenyPisma, 45);
     EXPECT_EQ(a.Krok, 0);
     EXPECT_EQ(bezici(), (V{"tmrText", "tmrFinal"}));
-    EXPECT_FALSE(a.cernePozadi());
+    EXPECT_FALSE(a.blackBackground());
 
     // Final picture on black after half a second.
     EXPECT_EQ(krokujDokud([&] { return a.Krok == 1; }), 6695);
-    EXPECT_TRUE(a.visible(Ovladac::imgInfo));
-    EXPECT_FALSE(a.visible(Ovladac::imgOkno));
-    EXPECT_FALSE(a.visible(Ovladac::txtText));
-    EXPECT_TRUE(a.cernePozadi());
+    EXPECT_TRUE(a.visible(Control::imgInfo));
+    EXPECT_FALSE(a.visible(Control::imgOkno));
+    EXPECT_FALSE(a.visible(Control::txtText));
+    EXPECT_TRUE(a.blackBackground());
     EXPECT_EQ(a.tmrFinal.interval(), 100);
     EXPECT_TRUE(a.tmrText.running()) << "typing goes on past the first final tick";
 
     // Second tick: the tool window and the text come back over it.
     EXPECT_EQ(krokujDokud([&] { return a.Krok == 2; }), 6795);
-    EXPECT_TRUE(a.visible(Ovladac::imgOkno));
-    EXPECT_TRUE(a.visible(Ovladac::txtText));
-    EXPECT_TRUE(a.visible(Ovladac::imgInfo));
+    EXPECT_TRUE(a.visible(Control::imgOkno));
+    EXPECT_TRUE(a.visible(Control::txtText));
+    EXPECT_TRUE(a.visible(Control::imgInfo));
     EXPECT_FALSE(a.tmrText.running());
     EXPECT_EQ(a.PocetZnaku, 300);
 
     // Third tick: gone for good; nothing runs any more.
     EXPECT_EQ(krokujDokud([&] { return a.Krok == 3; }), 6895);
-    EXPECT_FALSE(a.visible(Ovladac::imgOkno));
-    EXPECT_FALSE(a.visible(Ovladac::txtText));
-    EXPECT_TRUE(a.visible(Ovladac::imgInfo));
-    EXPECT_TRUE(a.cernePozadi());
+    EXPECT_FALSE(a.visible(Control::imgOkno));
+    EXPECT_FALSE(a.visible(Control::txtText));
+    EXPECT_TRUE(a.visible(Control::imgInfo));
+    EXPECT_TRUE(a.blackBackground());
     EXPECT_EQ(bezici(), V{});
     EXPECT_EQ(pohled.zmenyPozadi, 1);
 
@@ -226,22 +226,22 @@ TEST_F(AnimaceTest, TypesExactlyTheFirst300CharactersOneATick) {
 }
 
 TEST(AnimaceZavreni, EachCloseHandlerStopsEveryPhaseAndTheTyping) {
-    const std::function<void(BorvanAnimace&)> zavirani[] = {
-        [](BorvanAnimace& b) { b.Form_Click(); },
-        [](BorvanAnimace& b) { b.Form_KeyPress(13); },
-        [](BorvanAnimace& b) { b.imgInfo_Click(); },
+    const std::function<void(InfoAnimation&)> zavirani[] = {
+        [](InfoAnimation& b) { b.Form_Click(); },
+        [](InfoAnimation& b) { b.Form_KeyPress(13); },
+        [](InfoAnimation& b) { b.imgInfo_Click(); },
     };
     for (const auto& zavri : zavirani) {
         VirtualClock hodiny;
-        BorvanAnimace b;
+        InfoAnimation b;
         ZaznamPohledu p;
-        for (Timer* t : b.casovace()) hodiny.attach(*t);
-        b.setPohled(&p);
+        for (Timer* t : b.timers()) hodiny.attach(*t);
+        b.setView(&p);
         b.Form_Load();
         hodiny.advance(4000);  // growing and typing
         ASSERT_TRUE(b.tmrVelText.running() && b.tmrText.running());
         zavri(b);
-        EXPECT_TRUE(b.zavreno());
+        EXPECT_TRUE(b.isClosed());
         EXPECT_EQ(p.zavreni, 1);
         EXPECT_FALSE(hodiny.anyRunning());
         const std::string napsano = b.text();

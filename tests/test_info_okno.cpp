@@ -27,7 +27,7 @@ protected:
         dokonciMazani();
     }
 
-    void otevri() { w = FrmBorvan::ukaz(clock); }
+    void otevri() { w = FrmBorvan::open(clock); }
     void vpred(std::int64_t ms) { clock.advance(ms); }
     static void dokonciMazani() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -43,8 +43,8 @@ protected:
         dokonciMazani();
         return skryto && w.isNull();
     }
-    QPoint poloha(Ovladac o) { return w->ovladac(o)->pos(); }
-    bool ukazano(Ovladac o) { return w->ovladac(o)->isVisibleTo(w.data()); }
+    QPoint poloha(Control o) { return w->control(o)->pos(); }
+    bool ukazano(Control o) { return w->control(o)->isVisibleTo(w.data()); }
 
     VirtualClock clock;
     QPointer<FrmBorvan> w;
@@ -58,20 +58,20 @@ TEST_F(OknoTest, StoredLayoutOfTheWindowAndItsControls) {
     EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(w->parentWidget(), nullptr) << "no owner window";
     EXPECT_EQ(w->windowTitle(), "Mozkol 1.0");
-    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::white));
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::white));
 
-    for (const NavrhOvladace& n : navrhOvladacu) {
-        SCOPED_TRACE(static_cast<int>(n.ovladac));
-        EXPECT_EQ(w->ovladac(n.ovladac)->geometry(), QRect(n.left, n.top, n.width, n.height));
-        EXPECT_EQ(ukazano(n.ovladac), n.visible);
+    for (const ControlLayout& n : kControlLayouts) {
+        SCOPED_TRACE(static_cast<int>(n.control));
+        EXPECT_EQ(w->control(n.control)->geometry(), QRect(n.left, n.top, n.width, n.height));
+        EXPECT_EQ(ukazano(n.control), n.visible);
     }
     // Front to back: text box, hourglass, arrow, tool window, selected icon,
     // icon, final picture.
-    const Ovladac zepredu[] = {Ovladac::txtText, Ovladac::imgKurzor1, Ovladac::imgKurzor0, Ovladac::imgOkno,
-                               Ovladac::imgIkona1, Ovladac::imgIkona0, Ovladac::imgInfo};
+    const Control zepredu[] = {Control::txtText, Control::imgKurzor1, Control::imgKurzor0, Control::imgOkno,
+                               Control::imgIkona1, Control::imgIkona0, Control::imgInfo};
     const QObjectList deti = w->children();
     for (int i = 0; i + 1 < 7; ++i)
-        EXPECT_GT(deti.indexOf(w->ovladac(zepredu[i])), deti.indexOf(w->ovladac(zepredu[i + 1]))) << i;
+        EXPECT_GT(deti.indexOf(w->control(zepredu[i])), deti.indexOf(w->control(zepredu[i + 1]))) << i;
 
     QPlainTextEdit* t = w->txtText();
     EXPECT_TRUE(t->isReadOnly());
@@ -93,37 +93,37 @@ TEST_F(OknoTest, CentredOnTheScreen) {
 
 TEST_F(OknoTest, DrawsTheEndOfEveryPhase) {
     vpred(1000);
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(75, 40));
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), poloha(Ovladac::imgKurzor1)) << "the swap shows no jump";
+    EXPECT_EQ(poloha(Control::imgKurzor0), QPoint(75, 40));
+    EXPECT_EQ(poloha(Control::imgKurzor0), poloha(Control::imgKurzor1)) << "the swap shows no jump";
     vpred(250);
-    EXPECT_FALSE(ukazano(Ovladac::imgIkona0));
-    EXPECT_TRUE(ukazano(Ovladac::imgIkona1));
-    EXPECT_FALSE(ukazano(Ovladac::imgKurzor0));
-    EXPECT_TRUE(ukazano(Ovladac::imgKurzor1));
+    EXPECT_FALSE(ukazano(Control::imgIkona0));
+    EXPECT_TRUE(ukazano(Control::imgIkona1));
+    EXPECT_FALSE(ukazano(Control::imgKurzor0));
+    EXPECT_TRUE(ukazano(Control::imgKurzor1));
     vpred(1000);
-    EXPECT_TRUE(ukazano(Ovladac::imgOkno));
-    EXPECT_FALSE(ukazano(Ovladac::imgKurzor1));
-    EXPECT_FALSE(ukazano(Ovladac::imgIkona1));
+    EXPECT_TRUE(ukazano(Control::imgOkno));
+    EXPECT_FALSE(ukazano(Control::imgKurzor1));
+    EXPECT_FALSE(ukazano(Control::imgIkona1));
 
     vpred(1000 + 139 * 5);
-    EXPECT_EQ(poloha(Ovladac::imgOkno), QPoint(-105, -189));
-    EXPECT_EQ(poloha(Ovladac::txtText), QPoint(-6, -51));
-    EXPECT_TRUE(w->ovladac(Ovladac::imgOkno)->geometry().contains(w->rect())) << "no background shows";
+    EXPECT_EQ(poloha(Control::imgOkno), QPoint(-105, -189));
+    EXPECT_EQ(poloha(Control::txtText), QPoint(-6, -51));
+    EXPECT_TRUE(w->control(Control::imgOkno)->geometry().contains(w->rect())) << "no background shows";
 
     vpred(45 * 50);
     EXPECT_DOUBLE_EQ(w->txtText()->font().pointSizeF(), 32.25);
     EXPECT_TRUE(w->txtText()->font().bold());
-    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::white));
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::white));
 
     vpred(700);
-    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::black));
-    EXPECT_TRUE(ukazano(Ovladac::imgInfo));
-    EXPECT_FALSE(ukazano(Ovladac::imgOkno));
-    EXPECT_FALSE(ukazano(Ovladac::txtText));
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::black));
+    EXPECT_TRUE(ukazano(Control::imgInfo));
+    EXPECT_FALSE(ukazano(Control::imgOkno));
+    EXPECT_FALSE(ukazano(Control::txtText));
     EXPECT_FALSE(clock.anyRunning());
 
     // The box shows the 300 typed characters, CR LF as one line break.
-    const QString ocekavany = QString::fromLatin1(w->animace().TextKodu.substr(0, 300)).replace("\r\n", "\n");
+    const QString ocekavany = QString::fromLatin1(w->animation().TextKodu.substr(0, 300)).replace("\r\n", "\n");
     EXPECT_EQ(w->txtText()->toPlainText(), ocekavany);
     EXPECT_EQ(w->txtText()->document()->blockCount(), 10);
     EXPECT_TRUE(w->isVisible());
@@ -233,15 +233,15 @@ TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
 
     otevri();
     EXPECT_EQ(w->txtText()->toPlainText(), "");
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(475, 140));
-    EXPECT_EQ(poloha(Ovladac::txtText), QPoint(99, 138));
+    EXPECT_EQ(poloha(Control::imgKurzor0), QPoint(475, 140));
+    EXPECT_EQ(poloha(Control::txtText), QPoint(99, 138));
     EXPECT_DOUBLE_EQ(w->txtText()->font().pointSizeF(), 9.75);
-    EXPECT_TRUE(ukazano(Ovladac::imgIkona0));
-    EXPECT_FALSE(ukazano(Ovladac::imgOkno));
+    EXPECT_TRUE(ukazano(Control::imgIkona0));
+    EXPECT_FALSE(ukazano(Control::imgOkno));
 
     vpred(2250);
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(75, 40)) << "the glide ran again";
-    EXPECT_TRUE(ukazano(Ovladac::imgOkno));
+    EXPECT_EQ(poloha(Control::imgKurzor0), QPoint(75, 40)) << "the glide ran again";
+    EXPECT_TRUE(ukazano(Control::imgOkno));
     EXPECT_EQ(w->txtText()->toPlainText(), "");
     vpred(15);
     EXPECT_EQ(w->txtText()->toPlainText(), "A");
@@ -251,11 +251,11 @@ TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
 // its sixth tick it closes the window by a key.
 TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
     VirtualClock clock;
-    int tiky = 0;
+    int ticks = 0;
     bool modalni = false;
     QTimer jinyCasovac;
     QObject::connect(&jinyCasovac, &QTimer::timeout, [&] {
-        if (++tiky <= 5) return;
+        if (++ticks <= 5) return;
         jinyCasovac.stop();
         auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget());
         modalni = okno != nullptr;
@@ -265,9 +265,9 @@ TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
             QApplication::closeAllWindows();  // fail, but do not hang
     });
     jinyCasovac.start(0);
-    otevriInfo(clock);
+    execInfo(clock);
     EXPECT_TRUE(modalni);
-    EXPECT_GT(tiky, 5);
+    EXPECT_GT(ticks, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -194,6 +194,6 @@ void FrmPanoly::mnuKonec_Click() {
     QCoreApplication::quit();
 }
 
-void FrmPanoly::mnuInfo_Click() { info::otevriInfo(timers_, this); }
+void FrmPanoly::mnuInfo_Click() { info::execInfo(timers_, this); }
 
 }  // namespace panoly

@@ -3,7 +3,7 @@
 // much CPU it burns, and what one tick of each phase costs to compute and draw.
 //
 // Run on the offscreen platform or under Xvfb, e.g.
-//   QT_QPA_PLATFORM=offscreen ./bench_info_animace
+//   QT_QPA_PLATFORM=offscreen ./bench_info_animation
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,7 +22,7 @@
 
 using panoly::info::FrmBorvan;
 using panoly::info::lengthMs;
-using panoly::info::Ovladac;
+using panoly::info::Control;
 using panoly::info::Phase;
 using panoly::info::phase;
 
@@ -41,11 +41,11 @@ constexpr Timeline nominal;
 
 constexpr int ticksOfAShowing() {
     int n = 0;
-    for (const auto& p : panoly::info::phases) n += p.ticks;
+    for (const auto& p : panoly::info::kPhases) n += p.ticks;
     return n;
 }
 
-double cpuSekundy() {
+double cpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
@@ -55,89 +55,89 @@ double cpuSekundy() {
 // through: the arrow's last move, the tool window's last, the last font
 // change, the last character typed, and the tool window's second hiding (the
 // last final tick).
-class Pozorovatel final : public QObject {
+class PhaseEnds final : public QObject {
 public:
-    Pozorovatel(FrmBorvan* w, QEventLoop* loop) : w_(w), loop_(loop) {
-        casovac_.start();
-        w->ovladac(Ovladac::imgKurzor0)->installEventFilter(this);
-        w->ovladac(Ovladac::imgOkno)->installEventFilter(this);
+    PhaseEnds(FrmBorvan* w, QEventLoop* loop) : w_(w), loop_(loop) {
+        elapsed_.start();
+        w->control(Control::imgKurzor0)->installEventFilter(this);
+        w->control(Control::imgOkno)->installEventFilter(this);
         w->txtText()->installEventFilter(this);
         connect(w->txtText()->document(), &QTextDocument::contentsChange, this,
                 [this] {
-                    if (w_->animace().PocetZnaku == phase(Phase::Typing).ticks && !casy.count("typing"))
-                        zapis("typing");
+                    if (w_->animation().PocetZnaku == phase(Phase::Typing).ticks && !times.count("typing"))
+                        note("typing");
                 });
     }
-    std::map<std::string, double> casy;  // ms from load
+    std::map<std::string, double> times;  // ms from load
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == w_->ovladac(Ovladac::imgKurzor0) && e->type() == QEvent::Move &&
-            ++posunyKurzoru_ == phase(Phase::Glide).ticks)
-            zapis("glide");
-        if (o == w_->ovladac(Ovladac::imgOkno)) {
-            if (e->type() == QEvent::Move && ++posunyOkna_ == phase(Phase::Pan).ticks) zapis("pan");
-            if (e->type() == QEvent::Show && ++ukazaniOkna_ == 1) zapis("window");
-            if (e->type() == QEvent::Hide && ++skrytiOkna_ == 2) {
-                zapis("final");
+        if (o == w_->control(Control::imgKurzor0) && e->type() == QEvent::Move &&
+            ++arrowMoves_ == phase(Phase::Glide).ticks)
+            note("glide");
+        if (o == w_->control(Control::imgOkno)) {
+            if (e->type() == QEvent::Move && ++toolWindowMoves_ == phase(Phase::Pan).ticks) note("pan");
+            if (e->type() == QEvent::Show && ++toolWindowShows_ == 1) note("window");
+            if (e->type() == QEvent::Hide && ++toolWindowHides_ == 2) {
+                note("final");
                 loop_->quit();
             }
         }
-        if (o == w_->txtText() && e->type() == QEvent::FontChange && ++zmenyPisma_ == phase(Phase::Growth).ticks)
-            zapis("growth");
+        if (o == w_->txtText() && e->type() == QEvent::FontChange && ++fontChanges_ == phase(Phase::Growth).ticks)
+            note("growth");
         return false;
     }
 
 private:
-    void zapis(const char* co) { casy[co] = static_cast<double>(casovac_.nsecsElapsed()) * 1e-6; }
+    void note(const char* phaseName) { times[phaseName] = static_cast<double>(elapsed_.nsecsElapsed()) * 1e-6; }
 
     FrmBorvan* w_;
     QEventLoop* loop_;
-    QElapsedTimer casovac_;
-    int posunyKurzoru_ = 0, posunyOkna_ = 0, ukazaniOkna_ = 0, skrytiOkna_ = 0, zmenyPisma_ = 0;
+    QElapsedTimer elapsed_;
+    int arrowMoves_ = 0, toolWindowMoves_ = 0, toolWindowShows_ = 0, toolWindowHides_ = 0, fontChanges_ = 0;
 };
 
 // Nominal end of each phase, ms from load.
-const std::map<std::string, double> nominalne = {
+const std::map<std::string, double> nominalEnds = {
     {"glide", nominal.glide},   {"window", nominal.window}, {"pan", nominal.pan},
     {"growth", nominal.growth}, {"typing", nominal.typing}, {"final", nominal.final},
 };
 
 // The real animation on precise Qt timers, from load to the last tick.
-void BM_InfoSkutecnyBeh(benchmark::State& state) {
-    std::map<std::string, double> soucty;
+void BM_InfoRealRun(benchmark::State& state) {
+    std::map<std::string, double> sums;
     double cpu = 0;
     for (auto _ : state) {
         QEventLoop loop;
         panoly::QtTimerDriver timers;
         auto* w = new FrmBorvan(timers);
         w->show();
-        Pozorovatel p(w, &loop);
-        const double cpu0 = cpuSekundy();
+        PhaseEnds p(w, &loop);
+        const double cpu0 = cpuSeconds();
         w->Form_Load();
         loop.exec();
-        cpu += cpuSekundy() - cpu0;
-        state.SetIterationTime(p.casy["final"] * 1e-3);
-        for (const auto& [k, v] : p.casy) soucty[k] += v;
+        cpu += cpuSeconds() - cpu0;
+        state.SetIterationTime(p.times["final"] * 1e-3);
+        for (const auto& [k, v] : p.times) sums[k] += v;
         delete w;
     }
     const double n = static_cast<double>(state.iterations());
-    for (const auto& [k, nom] : nominalne) {
-        state.counters[k + "_ms"] = soucty[k] / n;
-        state.counters[k + "_vs_nominal_%"] = (soucty[k] / n / nom - 1.0) * 100.0;
+    for (const auto& [k, nom] : nominalEnds) {
+        state.counters[k + "_ms"] = sums[k] / n;
+        state.counters[k + "_vs_nominal_%"] = (sums[k] / n / nom - 1.0) * 100.0;
     }
-    const double ms = soucty["final"] / n;
+    const double ms = sums["final"] / n;
     state.counters["cpu_ms"] = cpu / n * 1e3;
     state.counters["cpu_%"] = cpu / n * 1e3 / ms * 100.0;
     state.counters["cpu_per_tick_us"] = cpu / n * 1e6 / ticksOfAShowing();
 }
-BENCHMARK(BM_InfoSkutecnyBeh)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InfoRealRun)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One phase on the virtual clock, each tick followed by a synchronous repaint
 // of the window: the work a tick costs without any waiting.
 void BM_InfoTik(benchmark::State& state) {
-    const std::int64_t od = state.range(0), doMs = state.range(1);
-    std::int64_t tiky = 0;
+    const std::int64_t fromMs = state.range(0), toMs = state.range(1);
+    std::int64_t ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         panoly::VirtualClock c;
@@ -145,20 +145,20 @@ void BM_InfoTik(benchmark::State& state) {
         w->show();
         w->Form_Load();
         QCoreApplication::processEvents();  // let the window be exposed
-        c.advance(od);
+        c.advance(fromMs);
         w->repaint();
         state.ResumeTiming();
-        while (c.nextDue() >= 0 && c.nextDue() <= doMs) {
+        while (c.nextDue() >= 0 && c.nextDue() <= toMs) {
             c.step();
             w->repaint();
-            ++tiky;
+            ++ticks;
         }
         state.PauseTiming();
         delete w;
         state.ResumeTiming();
     }
     state.counters["per_tick"] =
-        benchmark::Counter(static_cast<double>(tiky), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InfoTik)
     ->ArgNames({"from_ms", "to_ms"})

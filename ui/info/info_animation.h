@@ -43,7 +43,6 @@ inline constexpr std::array<ControlLayout, kControls> kControlLayouts{{
     {Control::imgKurzor1, 75, 40, 32, 32, false},
     {Control::txtText, 99, 138, 362, 201, true},
 }};
-inline constexpr const ControlLayout& layoutOf(Control o) { return kControlLayouts[static_cast<std::size_t>(o)]; }
 
 inline constexpr double kStoredFontPoints = 9.75;  // points
 

@@ -1,87 +1,118 @@
 // VirtualClock: runs due timer ticks in time order on demand.
 #include "virtual_clock.h"
 
-#include <algorithm>
-
 namespace panoly {
 
 VirtualClock::~VirtualClock() {
-    for (const Entry& e : entries_) bind(*e.timer, nullptr);
+    for (Timer* t : timers_)
+        if (t) bind(*t, nullptr);
 }
 
 void VirtualClock::attach(Timer& timer) {
-    if (find(timer)) return;
+    if (slotOf(timer) >= 0) return;
     bind(timer, this);
-    entries_.push_back({&timer, kNever, 0});
+    timers_.push_back(&timer);
+    due_.push_back(kNever);
+    order_.push_back(0);
     if (timer.running()) timerStarted(timer);
 }
 
-VirtualClock::Entry* VirtualClock::find(const Timer& timer) {
-    for (Entry& e : entries_)
-        if (e.timer == &timer) return &e;
-    return nullptr;
-}
-
-const VirtualClock::Entry* VirtualClock::next() const {
-    const Entry* best = nullptr;
-    std::int64_t bestDue = kNever;
-    for (const Entry& e : entries_)
-        if (e.due < bestDue || (e.due == bestDue && best && e.order < best->order)) {
-            best = &e;
-            bestDue = e.due;
-        }
-    return best;
+int VirtualClock::slotOf(const Timer& timer) const {
+    for (std::size_t i = 0; i < timers_.size(); ++i)
+        if (timers_[i] == &timer) return static_cast<int>(i);
+    return -1;
 }
 
 void VirtualClock::timerStarted(Timer& timer) {
-    if (Entry* e = find(timer)) {
-        e->due = now_ + timer.interval();
-        e->order = ++schedules_;
-    }
+    const int slot = slotOf(timer);
+    if (slot < 0) return;
+    cacheValid_ = false;
+    const auto i = static_cast<std::size_t>(slot);
+    due_[i] = now_ + timer.interval();
+    order_[i] = ++starts_;
 }
 
 void VirtualClock::timerStopped(Timer& timer) {
-    if (Entry* e = find(timer)) e->due = kNever;
+    const int slot = slotOf(timer);
+    if (slot < 0) return;
+    cacheValid_ = false;
+    due_[static_cast<std::size_t>(slot)] = kNever;
 }
 
 void VirtualClock::intervalChanged(Timer& timer) { timerStarted(timer); }
 
+// The slot stays, empty and due never: the other slots keep their places.
 void VirtualClock::timerGone(Timer& timer) {
-    std::erase_if(entries_, [&timer](const Entry& e) { return e.timer == &timer; });
+    const int slot = slotOf(timer);
+    if (slot < 0) return;
+    const auto i = static_cast<std::size_t>(slot);
+    timers_[i] = nullptr;
+    due_[i] = kNever;
+    cacheValid_ = false;
+}
+
+int VirtualClock::nextIndex() const { return cacheValid_ ? cached_ : scan(); }
+
+int VirtualClock::scan() const {
+    // Written without data-dependent branches: which timer is next changes
+    // all the time, and a mispredicted branch here costs more than the scan.
+    int best = -1;
+    std::int64_t bestDue = kNever;
+    std::uint64_t bestOrder = 0;
+    std::int64_t runnerUp = kNever;
+    const std::size_t n = due_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t due = due_[i];
+        const std::uint64_t order = order_[i];
+        const bool better = (due < bestDue) | ((due == bestDue) & (order < bestOrder));
+        const std::int64_t lower = due < runnerUp ? due : runnerUp;
+        runnerUp = better ? bestDue : lower;
+        best = better ? static_cast<int>(i) : best;
+        bestDue = better ? due : bestDue;
+        bestOrder = better ? order : bestOrder;
+    }
+    cached_ = best;
+    runnerUpDue_ = runnerUp;
+    cacheValid_ = true;
+    return best;
 }
 
 std::int64_t VirtualClock::nextDue() const {
-    const Entry* e = next();
-    return e ? e->due : -1;
+    const int i = nextIndex();
+    return i < 0 ? -1 : due_[static_cast<std::size_t>(i)];
 }
+
+bool VirtualClock::anyRunning() const { return nextIndex() >= 0; }
 
 std::int64_t VirtualClock::dueOf(const Timer& timer) const {
-    for (const Entry& e : entries_)
-        if (e.timer == &timer) return e.due == kNever ? -1 : e.due;
-    return -1;
-}
-
-void VirtualClock::run(Entry& e) {
-    Timer& timer = *e.timer;
-    now_ = e.due;
-    // Schedule the following tick before the handler runs, so that a handler
-    // that stops, restarts or re-times its own timer has the last word. The
-    // handler may attach or destroy timers: the entry is not used after it.
-    e.due += timer.interval();
-    e.order = ++schedules_;
-    timer.tick();
+    const int slot = slotOf(timer);
+    if (slot < 0 || due_[static_cast<std::size_t>(slot)] == kNever) return -1;
+    return due_[static_cast<std::size_t>(slot)];
 }
 
 bool VirtualClock::step() {
-    Entry* e = next();
-    if (!e) return false;
-    run(*e);
+    const int found = nextIndex();
+    if (found < 0) return false;
+    const auto i = static_cast<std::size_t>(found);
+    Timer& timer = *timers_[i];
+    now_ = due_[i];
+    // Schedule the following tick before the handler runs, so that a handler
+    // that stops, restarts or re-times its own timer has the last word.
+    due_[i] += timer.interval();
+    order_[i] = ++starts_;
+    // Rescheduled last, it loses ties: still next only if strictly earlier.
+    cacheValid_ = due_[i] < runnerUpDue_;
+    timer.tick();
     return true;
 }
 
 void VirtualClock::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
-    for (Entry* e = next(); e && e->due <= end; e = next()) run(*e);
+    for (;;) {
+        const int i = nextIndex();
+        if (i < 0 || due_[static_cast<std::size_t>(i)] > end) break;
+        step();
+    }
     now_ = end;
 }
 

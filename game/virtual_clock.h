@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "timer.h"
@@ -30,9 +29,9 @@ public:
     bool step();
     // Time of the next tick, or -1 when no timer runs.
     std::int64_t nextDue() const;
-    bool anyRunning() const { return next() != nullptr; }
     // When the timer ticks next, or -1 when it is stopped or not attached here.
     std::int64_t dueOf(const Timer& timer) const;
+    bool anyRunning() const;
 
     void timerStarted(Timer& timer) override;
     void timerStopped(Timer& timer) override;
@@ -41,21 +40,23 @@ public:
 
 private:
     static constexpr std::int64_t kNever = INT64_MAX;
-    struct Entry {
-        Timer* timer;
-        std::int64_t due;     // of the next tick; kNever while stopped
-        std::uint64_t order;  // when last (re)scheduled: earlier wins a tie
-    };
-    Entry* find(const Timer& timer);
-    // The running timer whose tick comes first, or null. A plain search: a
-    // clock drives a handful of timers.
-    const Entry* next() const;
-    Entry* next() { return const_cast<Entry*>(std::as_const(*this).next()); }
-    void run(Entry& e);
+    int slotOf(const Timer& timer) const;  // -1 when not attached
+    int nextIndex() const;   // timer with the earliest due tick, or -1
+    int scan() const;        // the same, found afresh
 
-    std::vector<Entry> entries_;
+    // One slot per attached timer; a stopped or gone timer is due never.
+    std::vector<Timer*> timers_;
+    std::vector<std::int64_t> due_;
+    std::vector<std::uint64_t> order_;  // (re)scheduling order, breaks ties
     std::int64_t now_ = 0;
-    std::uint64_t schedules_ = 0;
+    std::uint64_t starts_ = 0;
+
+    // The die ticks ten times a second and nothing else changes meanwhile:
+    // the last scan's winner stays next until it passes the runner-up or a
+    // timer is started, stopped or re-timed. Keeps simulated games cheap.
+    mutable int cached_ = -1;
+    mutable bool cacheValid_ = false;
+    mutable std::int64_t runnerUpDue_ = kNever;
 };
 
 }  // namespace panoly

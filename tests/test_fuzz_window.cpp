@@ -40,7 +40,7 @@ public:
         switch (a.kind) {
         case Kind::Wait: clock_.advance(a.arg); break;
         case Kind::InfoOpen:
-            if (!info_) info_ = info::FrmBorvan::ukaz(clock_, &window_);
+            if (!info_) info_ = info::FrmBorvan::open(clock_, &window_);
             break;
         case Kind::InfoClose:
             if (info_) {

@@ -21,30 +21,30 @@ namespace {
 
 class OknoTest : public ::testing::Test {
 protected:
-    void SetUp() override { otevri(); }
+    void SetUp() override { openWindow(); }
     void TearDown() override {
         delete w.data();
-        dokonciMazani();
+        finishDeletions();
     }
 
-    void otevri() { w = FrmBorvan::ukaz(clock); }
-    void vpred(std::int64_t ms) { clock.advance(ms); }
-    static void dokonciMazani() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void openWindow() { w = FrmBorvan::open(clock); }
+    void advance(std::int64_t ms) { clock.advance(ms); }
+    static void finishDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A click where a user would click: on whatever widget lies under the
     // point of the window.
-    void klikni(QPoint p) {
-        QWidget* cil = w->childAt(p);
-        if (!cil) cil = w;
-        QTest::mouseClick(cil, Qt::LeftButton, {}, cil->mapFrom(w.data(), p));
+    void clickAt(QPoint p) {
+        QWidget* target = w->childAt(p);
+        if (!target) target = w;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.data(), p));
     }
-    bool zavreno() {
-        const bool skryto = !w || !w->isVisible();
-        dokonciMazani();
-        return skryto && w.isNull();
+    bool closed() {
+        const bool hidden = !w || !w->isVisible();
+        finishDeletions();
+        return hidden && w.isNull();
     }
-    QPoint poloha(Ovladac o) { return w->ovladac(o)->pos(); }
-    bool ukazano(Ovladac o) { return w->ovladac(o)->isVisibleTo(w.data()); }
+    QPoint position(Control o) { return w->control(o)->pos(); }
+    bool shown(Control o) { return w->control(o)->isVisibleTo(w.data()); }
 
     VirtualClock clock;
     QPointer<FrmBorvan> w;
@@ -58,20 +58,20 @@ TEST_F(OknoTest, StoredLayoutOfTheWindowAndItsControls) {
     EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(w->parentWidget(), nullptr) << "no owner window";
     EXPECT_EQ(w->windowTitle(), "Mozkol 1.0");
-    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::white));
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::white));
 
-    for (const NavrhOvladace& n : navrhOvladacu) {
-        SCOPED_TRACE(static_cast<int>(n.ovladac));
-        EXPECT_EQ(w->ovladac(n.ovladac)->geometry(), QRect(n.left, n.top, n.width, n.height));
-        EXPECT_EQ(ukazano(n.ovladac), n.visible);
+    for (const ControlLayout& n : kControlLayouts) {
+        SCOPED_TRACE(static_cast<int>(n.control));
+        EXPECT_EQ(w->control(n.control)->geometry(), QRect(n.left, n.top, n.width, n.height));
+        EXPECT_EQ(shown(n.control), n.visible);
     }
     // Front to back: text box, hourglass, arrow, tool window, selected icon,
     // icon, final picture.
-    const Ovladac zepredu[] = {Ovladac::txtText, Ovladac::imgKurzor1, Ovladac::imgKurzor0, Ovladac::imgOkno,
-                               Ovladac::imgIkona1, Ovladac::imgIkona0, Ovladac::imgInfo};
-    const QObjectList deti = w->children();
+    const Control frontToBack[] = {Control::txtText, Control::imgKurzor1, Control::imgKurzor0, Control::imgOkno,
+                               Control::imgIkona1, Control::imgIkona0, Control::imgInfo};
+    const QObjectList children = w->children();
     for (int i = 0; i + 1 < 7; ++i)
-        EXPECT_GT(deti.indexOf(w->ovladac(zepredu[i])), deti.indexOf(w->ovladac(zepredu[i + 1]))) << i;
+        EXPECT_GT(children.indexOf(w->control(frontToBack[i])), children.indexOf(w->control(frontToBack[i + 1]))) << i;
 
     QPlainTextEdit* t = w->txtText();
     EXPECT_TRUE(t->isReadOnly());
@@ -92,162 +92,162 @@ TEST_F(OknoTest, CentredOnTheScreen) {
 }
 
 TEST_F(OknoTest, DrawsTheEndOfEveryPhase) {
-    vpred(1000);
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(75, 40));
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), poloha(Ovladac::imgKurzor1)) << "the swap shows no jump";
-    vpred(250);
-    EXPECT_FALSE(ukazano(Ovladac::imgIkona0));
-    EXPECT_TRUE(ukazano(Ovladac::imgIkona1));
-    EXPECT_FALSE(ukazano(Ovladac::imgKurzor0));
-    EXPECT_TRUE(ukazano(Ovladac::imgKurzor1));
-    vpred(1000);
-    EXPECT_TRUE(ukazano(Ovladac::imgOkno));
-    EXPECT_FALSE(ukazano(Ovladac::imgKurzor1));
-    EXPECT_FALSE(ukazano(Ovladac::imgIkona1));
+    advance(1000);
+    EXPECT_EQ(position(Control::imgKurzor0), QPoint(75, 40));
+    EXPECT_EQ(position(Control::imgKurzor0), position(Control::imgKurzor1)) << "the swap shows no jump";
+    advance(250);
+    EXPECT_FALSE(shown(Control::imgIkona0));
+    EXPECT_TRUE(shown(Control::imgIkona1));
+    EXPECT_FALSE(shown(Control::imgKurzor0));
+    EXPECT_TRUE(shown(Control::imgKurzor1));
+    advance(1000);
+    EXPECT_TRUE(shown(Control::imgOkno));
+    EXPECT_FALSE(shown(Control::imgKurzor1));
+    EXPECT_FALSE(shown(Control::imgIkona1));
 
-    vpred(1000 + 139 * 5);
-    EXPECT_EQ(poloha(Ovladac::imgOkno), QPoint(-105, -189));
-    EXPECT_EQ(poloha(Ovladac::txtText), QPoint(-6, -51));
-    EXPECT_TRUE(w->ovladac(Ovladac::imgOkno)->geometry().contains(w->rect())) << "no background shows";
+    advance(1000 + 139 * 5);
+    EXPECT_EQ(position(Control::imgOkno), QPoint(-105, -189));
+    EXPECT_EQ(position(Control::txtText), QPoint(-6, -51));
+    EXPECT_TRUE(w->control(Control::imgOkno)->geometry().contains(w->rect())) << "no background shows";
 
-    vpred(45 * 50);
+    advance(45 * 50);
     EXPECT_DOUBLE_EQ(w->txtText()->font().pointSizeF(), 32.25);
     EXPECT_TRUE(w->txtText()->font().bold());
-    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::white));
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::white));
 
-    vpred(700);
-    EXPECT_EQ(w->barvaPozadi(), QColor(Qt::black));
-    EXPECT_TRUE(ukazano(Ovladac::imgInfo));
-    EXPECT_FALSE(ukazano(Ovladac::imgOkno));
-    EXPECT_FALSE(ukazano(Ovladac::txtText));
+    advance(700);
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::black));
+    EXPECT_TRUE(shown(Control::imgInfo));
+    EXPECT_FALSE(shown(Control::imgOkno));
+    EXPECT_FALSE(shown(Control::txtText));
     EXPECT_FALSE(clock.anyRunning());
 
     // The box shows the 300 typed characters, CR LF as one line break.
-    const QString ocekavany = QString::fromLatin1(w->animace().TextKodu.substr(0, 300)).replace("\r\n", "\n");
-    EXPECT_EQ(w->txtText()->toPlainText(), ocekavany);
+    const QString expected = QString::fromLatin1(w->animation().TextKodu.substr(0, 300)).replace("\r\n", "\n");
+    EXPECT_EQ(w->txtText()->toPlainText(), expected);
     EXPECT_EQ(w->txtText()->document()->blockCount(), 10);
     EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(OknoTest, TheTextBoxScrollsNotWhileTyping) {
-    vpred(6000);
+    advance(6000);
     EXPECT_EQ(w->txtText()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w->txtText()->horizontalScrollBar()->value(), 0);
 }
 
 // Clicks: which point, at which moment, and whether it closes.
-struct Klik {
-    const char* co;
+struct Click {
+    const char* what;
     std::int64_t ms;
-    QPoint kde;
-    bool zavre;
+    QPoint where;
+    bool closes;
 };
 
-void PrintTo(const Klik& k, std::ostream* os) { *os << k.co; }
+void PrintTo(const Click& k, std::ostream* os) { *os << k.what; }
 
-class KlikTest : public OknoTest, public ::testing::WithParamInterface<Klik> {};
+class KlikTest : public OknoTest, public ::testing::WithParamInterface<Click> {};
 
 TEST_P(KlikTest, ClosesOnlyOnTheBackgroundAndTheFinalPicture) {
-    vpred(GetParam().ms);
-    klikni(GetParam().kde);
-    EXPECT_EQ(zavreno(), GetParam().zavre);
+    advance(GetParam().ms);
+    clickAt(GetParam().where);
+    EXPECT_EQ(closed(), GetParam().closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Info, KlikTest,
     ::testing::Values(
-        Klik{"BackgroundRightAfterOpening", 0, {200, 90}, true},
-        Klik{"Icon", 0, {60, 40}, false},
-        Klik{"ArrowOnItsWayIn", 900, {120, 55}, false},
-        Klik{"BackgroundDuringGlide", 900, {20, 95}, true},
-        Klik{"Hourglass", 1500, {85, 50}, false},
-        Klik{"SelectedIcon", 1500, {40, 60}, false},
-        Klik{"BackgroundWhileSelected", 1500, {200, 90}, true},
-        Klik{"ToolWindowShown", 2500, {200, 90}, false},
-        Klik{"ToolWindowCorner", 3500, {2, 2}, false},
-        Klik{"TextBoxDuringPan", 3600, {200, 100}, false},
-        Klik{"TextBoxWhileGrowing", 5000, {120, 60}, false},
-        Klik{"ToolWindowBackOverFinal", 6800, {100, 50}, false},
-        Klik{"FinalPicture", 6700, {100, 50}, true},
-        Klik{"FinalPictureWhenDone", 9000, {100, 50}, true},
-        Klik{"BlackMargin", 9000, {2, 2}, true},
-        Klik{"BlackMarginBottomRight", 9000, {242, 105}, true}),
-    [](const auto& p) { return std::string(p.param.co); });
+        Click{"BackgroundRightAfterOpening", 0, {200, 90}, true},
+        Click{"Icon", 0, {60, 40}, false},
+        Click{"ArrowOnItsWayIn", 900, {120, 55}, false},
+        Click{"BackgroundDuringGlide", 900, {20, 95}, true},
+        Click{"Hourglass", 1500, {85, 50}, false},
+        Click{"SelectedIcon", 1500, {40, 60}, false},
+        Click{"BackgroundWhileSelected", 1500, {200, 90}, true},
+        Click{"ToolWindowShown", 2500, {200, 90}, false},
+        Click{"ToolWindowCorner", 3500, {2, 2}, false},
+        Click{"TextBoxDuringPan", 3600, {200, 100}, false},
+        Click{"TextBoxWhileGrowing", 5000, {120, 60}, false},
+        Click{"ToolWindowBackOverFinal", 6800, {100, 50}, false},
+        Click{"FinalPicture", 6700, {100, 50}, true},
+        Click{"FinalPictureWhenDone", 9000, {100, 50}, true},
+        Click{"BlackMargin", 9000, {2, 2}, true},
+        Click{"BlackMarginBottomRight", 9000, {242, 105}, true}),
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(OknoTest, ClickOnTheTextBoxLandsOnTheTextBox) {
-    vpred(3600);
+    advance(3600);
     EXPECT_TRUE(w->txtText()->isAncestorOf(w->childAt(200, 100)));
 }
 
 // Keys: which one, on which widget, and whether it closes.
-struct Klavesa {
-    const char* co;
+struct KeyCase {
+    const char* what;
     Qt::Key key;
     Qt::KeyboardModifiers mod;
-    bool zavre;
+    bool closes;
 };
 
-void PrintTo(const Klavesa& k, std::ostream* os) { *os << k.co; }
+void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.what; }
 
-class KlavesaTest : public OknoTest, public ::testing::WithParamInterface<Klavesa> {};
+class KlavesaTest : public OknoTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KlavesaTest, ClosesOnKeysThatGiveACharacter) {
-    vpred(3600);  // panning; only a key can close now
+    advance(3600);  // panning; only a key can close now
     QTest::keyClick(w->txtText(), GetParam().key, GetParam().mod);
-    EXPECT_EQ(zavreno(), GetParam().zavre);
+    EXPECT_EQ(closed(), GetParam().closes);
 }
 
 TEST_P(KlavesaTest, SameOnTheWindowItselfBeforeAnythingTicks) {
     QTest::keyClick(w.data(), GetParam().key, GetParam().mod);
-    EXPECT_EQ(zavreno(), GetParam().zavre);
+    EXPECT_EQ(closed(), GetParam().closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Info, KlavesaTest,
-    ::testing::Values(Klavesa{"Letter", Qt::Key_A, {}, true}, Klavesa{"Space", Qt::Key_Space, {}, true},
-                      Klavesa{"Digit", Qt::Key_7, {}, true}, Klavesa{"ShiftLetter", Qt::Key_Q, Qt::ShiftModifier, true},
-                      Klavesa{"Enter", Qt::Key_Return, {}, true}, Klavesa{"KeypadEnter", Qt::Key_Enter, {}, true},
-                      Klavesa{"Escape", Qt::Key_Escape, {}, true}, Klavesa{"Backspace", Qt::Key_Backspace, {}, true},
-                      Klavesa{"Tab", Qt::Key_Tab, {}, true}, Klavesa{"Left", Qt::Key_Left, {}, false},
-                      Klavesa{"PageDown", Qt::Key_PageDown, {}, false}, Klavesa{"Home", Qt::Key_Home, {}, false},
-                      Klavesa{"F1", Qt::Key_F1, {}, false}, Klavesa{"F2", Qt::Key_F2, {}, false},
-                      Klavesa{"Delete", Qt::Key_Delete, {}, false}, Klavesa{"Shift", Qt::Key_Shift, {}, false},
-                      Klavesa{"Control", Qt::Key_Control, {}, false}, Klavesa{"Alt", Qt::Key_Alt, {}, false},
-                      Klavesa{"AltI", Qt::Key_I, Qt::AltModifier, false}, Klavesa{"AltH", Qt::Key_H, Qt::AltModifier, false},
-                      Klavesa{"AltK", Qt::Key_K, Qt::AltModifier, false}, Klavesa{"SuperK", Qt::Key_K, Qt::MetaModifier, false},
-                      Klavesa{"AltEnter", Qt::Key_Return, Qt::AltModifier, false},
-                      Klavesa{"CtrlA", Qt::Key_A, Qt::ControlModifier, true}),
-    [](const auto& p) { return std::string(p.param.co); });
+    ::testing::Values(KeyCase{"Letter", Qt::Key_A, {}, true}, KeyCase{"Space", Qt::Key_Space, {}, true},
+                      KeyCase{"Digit", Qt::Key_7, {}, true}, KeyCase{"ShiftLetter", Qt::Key_Q, Qt::ShiftModifier, true},
+                      KeyCase{"Enter", Qt::Key_Return, {}, true}, KeyCase{"KeypadEnter", Qt::Key_Enter, {}, true},
+                      KeyCase{"Escape", Qt::Key_Escape, {}, true}, KeyCase{"Backspace", Qt::Key_Backspace, {}, true},
+                      KeyCase{"Tab", Qt::Key_Tab, {}, true}, KeyCase{"Left", Qt::Key_Left, {}, false},
+                      KeyCase{"PageDown", Qt::Key_PageDown, {}, false}, KeyCase{"Home", Qt::Key_Home, {}, false},
+                      KeyCase{"F1", Qt::Key_F1, {}, false}, KeyCase{"F2", Qt::Key_F2, {}, false},
+                      KeyCase{"Delete", Qt::Key_Delete, {}, false}, KeyCase{"Shift", Qt::Key_Shift, {}, false},
+                      KeyCase{"Control", Qt::Key_Control, {}, false}, KeyCase{"Alt", Qt::Key_Alt, {}, false},
+                      KeyCase{"AltI", Qt::Key_I, Qt::AltModifier, false}, KeyCase{"AltH", Qt::Key_H, Qt::AltModifier, false},
+                      KeyCase{"AltK", Qt::Key_K, Qt::AltModifier, false}, KeyCase{"SuperK", Qt::Key_K, Qt::MetaModifier, false},
+                      KeyCase{"AltEnter", Qt::Key_Return, Qt::AltModifier, false},
+                      KeyCase{"CtrlA", Qt::Key_A, Qt::ControlModifier, true}),
+    [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(OknoTest, ClosingHidesStopsEveryTimerAndDestroys) {
-    vpred(3000);
-    FrmBorvan* okno = w.data();
+    advance(3000);
+    FrmBorvan* window = w.data();
     QTest::keyClick(w->txtText(), Qt::Key_X);
     ASSERT_FALSE(w.isNull()) << "destroyed later, not inside its own handler";
-    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(clock.anyRunning());
-    EXPECT_TRUE(zavreno());
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
-    vpred(3000);
+    advance(3000);
     ASSERT_FALSE(w->txtText()->toPlainText().isEmpty());
     QTest::keyClick(w->txtText(), Qt::Key_Space);
-    ASSERT_TRUE(zavreno());
+    ASSERT_TRUE(closed());
 
-    otevri();
+    openWindow();
     EXPECT_EQ(w->txtText()->toPlainText(), "");
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(475, 140));
-    EXPECT_EQ(poloha(Ovladac::txtText), QPoint(99, 138));
+    EXPECT_EQ(position(Control::imgKurzor0), QPoint(475, 140));
+    EXPECT_EQ(position(Control::txtText), QPoint(99, 138));
     EXPECT_DOUBLE_EQ(w->txtText()->font().pointSizeF(), 9.75);
-    EXPECT_TRUE(ukazano(Ovladac::imgIkona0));
-    EXPECT_FALSE(ukazano(Ovladac::imgOkno));
+    EXPECT_TRUE(shown(Control::imgIkona0));
+    EXPECT_FALSE(shown(Control::imgOkno));
 
-    vpred(2250);
-    EXPECT_EQ(poloha(Ovladac::imgKurzor0), QPoint(75, 40)) << "the glide ran again";
-    EXPECT_TRUE(ukazano(Ovladac::imgOkno));
+    advance(2250);
+    EXPECT_EQ(position(Control::imgKurzor0), QPoint(75, 40)) << "the glide ran again";
+    EXPECT_TRUE(shown(Control::imgOkno));
     EXPECT_EQ(w->txtText()->toPlainText(), "");
-    vpred(15);
+    advance(15);
     EXPECT_EQ(w->txtText()->toPlainText(), "A");
 }
 
@@ -255,34 +255,34 @@ TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
 // its sixth tick it closes the window by a key.
 TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
     VirtualClock clock;
-    int tiky = 0;
-    bool modalni = false;
-    QTimer jinyCasovac;
-    QObject::connect(&jinyCasovac, &QTimer::timeout, [&] {
-        if (++tiky <= 5) return;
-        jinyCasovac.stop();
-        auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget());
-        modalni = okno != nullptr;
-        if (okno)
-            QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+    int ticks = 0;
+    bool modal = false;
+    QTimer otherTimer;
+    QObject::connect(&otherTimer, &QTimer::timeout, [&] {
+        if (++ticks <= 5) return;
+        otherTimer.stop();
+        auto* window = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget());
+        modal = window != nullptr;
+        if (window)
+            QTest::keyClick(window->txtText(), Qt::Key_Escape);
         else
             QApplication::closeAllWindows();  // fail, but do not hang
     });
-    jinyCasovac.start(0);
-    otevriInfo(clock);
-    EXPECT_TRUE(modalni);
-    EXPECT_GT(tiky, 5);
+    otherTimer.start(0);
+    execInfo(clock);
+    EXPECT_TRUE(modal);
+    EXPECT_GT(ticks, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // Without a window manager nobody else hands the keyboard back: the window
 // that opened Info takes it itself once Info has closed.
 TEST(OtevriInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
-    QWidget hlavni;
-    hlavni.resize(200, 200);
-    hlavni.show();
-    hlavni.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&hlavni));
+    QWidget opener;
+    opener.resize(200, 200);
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
     VirtualClock clock;
     QTimer::singleShot(0, [] {
         if (auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget()))
@@ -290,9 +290,9 @@ TEST(OtevriInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
         else
             QApplication::closeAllWindows();  // fail, but do not hang
     });
-    otevriInfo(clock, &hlavni);
+    execInfo(clock, &opener);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &hlavni);
+    EXPECT_EQ(QApplication::activeWindow(), &opener);
 }
 
 }  // namespace

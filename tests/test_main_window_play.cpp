@@ -170,7 +170,7 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
     QTest::mouseClick(okno.frmStartHry->chkPCHrac[1], Qt::LeftButton);
     QTest::mouseClick(okno.frmStartHry->chkPCHrac[2], Qt::LeftButton);
     QTest::mouseClick(okno.frmStartHry->cmdStart, Qt::LeftButton);
-    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::ukaz(clock, &okno);
+    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::open(clock, &okno);
     ASSERT_TRUE(infoWindow);
     EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
 

@@ -38,7 +38,7 @@ if [ -x "$startup" ]; then
     fi
 fi
 
-info=$build/bench/bench_info_animace
+info=$build/bench/bench_info_animation
 if [ -x "$info" ]; then
     section "Info window animation (offscreen)"
     # Qt's warnings about what the offscreen platform cannot do are noise here.

@@ -1,3 +1,6 @@
+// The Info window's artwork: the desktop icon in its two states, the arrow
+// and hourglass pointers, the tool window with its toolbars, the maker's
+// emblem and the final picture.
 #include "art.h"
 
 #include <QFont>

@@ -1,3 +1,6 @@
+// The main window's artwork: the board drawn from the game's coordinate
+// tables, the die faces, the pieces, the intro, the podium and the program
+// icon.
 #include "art.h"
 
 #include "geometry.h"

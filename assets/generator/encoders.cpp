@@ -1,3 +1,5 @@
+// GIF89a (LZW, one transparent colour) and ICO/CUR writers, byte by byte, for
+// the formats Qt's image writers do not cover.
 #include "encoders.h"
 
 #include <QFile>

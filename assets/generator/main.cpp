@@ -132,7 +132,9 @@ int main(int argc, char** argv)
     jpeg(draw::podium(), at("podium.jpg"));
 
     const QColor key(252, 254, 252);
-    const QColor keyOfSix(252, 253, 252);  // face six has always used its own key
+    // Each die face carries its own transparent colour; the sixth's is one
+    // step off the others', and the tests hold every file to its key.
+    const QColor keyOfSix(252, 253, 252);
     for (int face = 1; face <= 6; ++face) {
         const QString path = out.filePath(QStringLiteral("die%1.gif").arg(face));
         report(draw::writeGif(draw::dieFace(face), path, face == 6 ? &keyOfSix : &key), path);

@@ -22,33 +22,33 @@ namespace panoly::info {
 
 namespace {
 
-const char* obrazekOvladace(Ovladac o) {
+const char* pictureOf(Control o) {
     switch (o) {
-    case Ovladac::imgInfo: return ":/pictures/info/final.jpg";
-    case Ovladac::imgIkona0: return ":/pictures/info/icon_normal.gif";
-    case Ovladac::imgIkona1: return ":/pictures/info/icon_selected.gif";
-    case Ovladac::imgOkno: return ":/pictures/info/tool_window.gif";
-    case Ovladac::imgKurzor0: return ":/pictures/info/arrow.cur";
-    case Ovladac::imgKurzor1: return ":/pictures/info/hourglass.cur";
-    case Ovladac::txtText: break;
+    case Control::imgInfo: return ":/pictures/info/final.jpg";
+    case Control::imgIkona0: return ":/pictures/info/icon_normal.gif";
+    case Control::imgIkona1: return ":/pictures/info/icon_selected.gif";
+    case Control::imgOkno: return ":/pictures/info/tool_window.gif";
+    case Control::imgKurzor0: return ":/pictures/info/arrow.cur";
+    case Control::imgKurzor1: return ":/pictures/info/hourglass.cur";
+    case Control::txtText: break;
     }
     return nullptr;
 }
 
-QFont pismoTextu(double body, bool tucne) {
+QFont textFont(double points, bool bold) {
     QFont f;
     f.setFamilies({QStringLiteral("Courier New CE"), QStringLiteral("Courier New"),
                    QStringLiteral("Liberation Mono")});
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
-    f.setPointSizeF(body);
-    f.setWeight(tucne ? QFont::Bold : QFont::Normal);
+    f.setPointSizeF(points);
+    f.setWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
 }
 
 // Keys that produce a character close the window; Delete, cursor and
 // function keys and lone modifiers produce none.
-bool davaZnak(const QKeyEvent* e) {
+bool givesCharacter(const QKeyEvent* e) {
     // Alt and Super combinations are commands, not characters, even where the
     // platform attaches the letter's text to them; Ctrl+letter is a control
     // character and counts.
@@ -70,7 +70,7 @@ bool davaZnak(const QKeyEvent* e) {
     return !t.isEmpty() && t.at(0) != QChar(0x7f);
 }
 
-int naPixely(double x) { return static_cast<int>(std::lround(x)); }
+int toPixels(double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace
 
@@ -80,15 +80,15 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Mozkol 1.0"));
     setWindowIcon(assets::loadIcon(QStringLiteral(":/pictures/info/emblem.ico")));
-    setFixedSize(sirkaOkna, vyskaOkna);
+    setFixedSize(kWindowWidth, kWindowHeight);
     // The background is painted here rather than through the palette, which
     // the text box and its scroll bars would inherit.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Created back to front: a later sibling is drawn over an earlier one.
-    for (const NavrhOvladace& n : navrhOvladacu) {
+    for (const ControlLayout& n : kControlLayouts) {
         QWidget* w = nullptr;
-        if (n.ovladac == Ovladac::txtText) {
+        if (n.control == Control::txtText) {
             txtText_ = new QPlainTextEdit(this);
             txtText_->setReadOnly(true);
             txtText_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -98,63 +98,63 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
             txtText_->setContextMenuPolicy(Qt::NoContextMenu);
             txtText_->viewport()->setCursor(Qt::ArrowCursor);
             txtText_->setFocusPolicy(Qt::StrongFocus);
-            txtText_->setFont(pismoTextu(velikostPismaNavrh, false));
+            txtText_->setFont(textFont(kStoredFontPoints, false));
             w = txtText_;
         } else {
-            auto* o = new ImageControl(static_cast<int>(n.ovladac), {n.width, n.height}, this);
-            const QPixmap obrazek(QString::fromLatin1(obrazekOvladace(n.ovladac)));
-            o->setPicture(obrazek);
-            o->setAttribute(Qt::WA_OpaquePaintEvent, !obrazek.isNull() && !obrazek.hasAlphaChannel());
-            if (n.ovladac == Ovladac::imgInfo)
-                connect(o, &ImageControl::clicked, this, [this] { animace_.imgInfo_Click(); });
+            auto* o = new ImageControl(static_cast<int>(n.control), {n.width, n.height}, this);
+            const QPixmap picture(QString::fromLatin1(pictureOf(n.control)));
+            o->setPicture(picture);
+            o->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
+            if (n.control == Control::imgInfo)
+                connect(o, &ImageControl::clicked, this, [this] { animation_.imgInfo_Click(); });
             o->setFocusPolicy(Qt::NoFocus);
             w = o;
         }
         w->setGeometry(n.left, n.top, n.width, n.height);
         w->setVisible(n.visible);
-        ovladace_[static_cast<std::size_t>(n.ovladac)] = w;
+        controls_[static_cast<std::size_t>(n.control)] = w;
     }
     // Key preview: the window sees every key before whichever control has focus.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     setFocusProxy(txtText_);
 
-    animace_.setPohled(this);
-    for (Timer* t : animace_.casovace()) timers.attach(*t);
+    animation_.setView(this);
+    for (Timer* t : animation_.timers()) timers.attach(*t);
 }
 
 FrmBorvan::~FrmBorvan() {
-    animace_.setPohled(nullptr);
-    for (Timer* t : animace_.casovace()) t->stop();
+    animation_.setView(nullptr);
+    for (Timer* t : animation_.timers()) t->stop();
 }
 
-void FrmBorvan::Form_Load(const QWidget* kde) {
-    QScreen* screen = kde ? kde->screen() : nullptr;
+void FrmBorvan::Form_Load(const QWidget* over) {
+    QScreen* screen = over ? over->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
         const QRect g = screen->geometry();
-        move(g.x() + (g.width() - sirkaOkna) / 2, g.y() + (g.height() - vyskaOkna) / 2);
+        move(g.x() + (g.width() - kWindowWidth) / 2, g.y() + (g.height() - kWindowHeight) / 2);
     }
-    animace_.Form_Load();
+    animation_.Form_Load();
 }
 
-FrmBorvan* FrmBorvan::ukaz(TimerDriver& timers, const QWidget* kde) {
+FrmBorvan* FrmBorvan::open(TimerDriver& timers, const QWidget* over) {
     auto* w = new FrmBorvan(timers);
-    w->Form_Load(kde);
+    w->Form_Load(over);
     w->show();
     w->activateWindow();
     w->txtText_->setFocus();
     return w;
 }
 
-void otevriInfo(TimerDriver& timers, const QWidget* kde) {
-    QPointer<FrmBorvan> w = FrmBorvan::ukaz(timers, kde);
+void execInfo(TimerDriver& timers, const QWidget* over) {
+    QPointer<FrmBorvan> w = FrmBorvan::open(timers, over);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();
     // The keyboard goes back to the window that opened Info, also where no
     // window manager hands it back.
-    if (kde) {
-        QWidget* owner = const_cast<QWidget*>(kde)->window();
+    if (over) {
+        QWidget* owner = const_cast<QWidget*>(over)->window();
         owner->activateWindow();
         owner->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -162,25 +162,25 @@ void otevriInfo(TimerDriver& timers, const QWidget* kde) {
 
 // Background clicks: press and release on the window itself, where no
 // control lies (the controls keep their own clicks).
-QColor FrmBorvan::barvaPozadi() const { return animace_.cernePozadi() ? Qt::black : Qt::white; }
+QColor FrmBorvan::backgroundColour() const { return animation_.blackBackground() ? Qt::black : Qt::white; }
 
 void FrmBorvan::mousePressEvent(QMouseEvent* e) {
-    stisknutoNaPozadi_ = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
+    pressedOnBackground_ = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
     e->accept();
 }
 
 void FrmBorvan::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    const bool klik = stisknutoNaPozadi_ && e->button() == Qt::LeftButton && rect().contains(p) && !childAt(p);
-    stisknutoNaPozadi_ = false;
+    const bool click = pressedOnBackground_ && e->button() == Qt::LeftButton && rect().contains(p) && !childAt(p);
+    pressedOnBackground_ = false;
     e->accept();
-    if (klik) animace_.Form_Click();
+    if (click) animation_.Form_Click();
 }
 
 void FrmBorvan::keyPressEvent(QKeyEvent* e) {
-    if (davaZnak(e)) {
+    if (givesCharacter(e)) {
         e->accept();
-        animace_.Form_KeyPress(e->text().isEmpty() ? 0 : e->text().at(0).unicode());
+        animation_.Form_KeyPress(e->text().isEmpty() ? 0 : e->text().at(0).unicode());
         return;
     }
     QWidget::keyPressEvent(e);
@@ -189,39 +189,39 @@ void FrmBorvan::keyPressEvent(QKeyEvent* e) {
 bool FrmBorvan::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (davaZnak(k)) {
-            animace_.Form_KeyPress(k->text().isEmpty() ? 0 : k->text().at(0).unicode());
+        if (givesCharacter(k)) {
+            animation_.Form_KeyPress(k->text().isEmpty() ? 0 : k->text().at(0).unicode());
             return true;
         }
     }
     return QWidget::eventFilter(watched, e);
 }
 
-void FrmBorvan::polohaZmenena(Ovladac o) {
-    ovladac(o)->move(naPixely(animace_.left(o)), naPixely(animace_.top(o)));
+void FrmBorvan::moved(Control o) {
+    control(o)->move(toPixels(animation_.left(o)), toPixels(animation_.top(o)));
 }
 
-void FrmBorvan::viditelnostZmenena(Ovladac o) { ovladac(o)->setVisible(animace_.visible(o)); }
+void FrmBorvan::visibilityChanged(Control o) { control(o)->setVisible(animation_.visible(o)); }
 
 // The box shows a CR LF pair as one line break: CR alone shows nothing, and
 // the LF that follows it starts the new line.
-void FrmBorvan::znakPripsan(char znak) {
-    if (znak == '\r') return;
+void FrmBorvan::characterTyped(char ch) {
+    if (ch == '\r') return;
     QTextCursor c(txtText_->document());
     c.movePosition(QTextCursor::End);
-    c.insertText(znak == '\n' ? QStringLiteral("\n") : QString(QChar::fromLatin1(znak)));
+    c.insertText(ch == '\n' ? QStringLiteral("\n") : QString(QChar::fromLatin1(ch)));
 }
 
-void FrmBorvan::pismoZmeneno() { txtText_->setFont(pismoTextu(animace_.fontSize(), animace_.fontBold())); }
+void FrmBorvan::fontChanged() { txtText_->setFont(textFont(animation_.fontSize(), animation_.fontBold())); }
 
-void FrmBorvan::pozadiZmeneno() { update(); }
+void FrmBorvan::backgroundChanged() { update(); }
 
 void FrmBorvan::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(e->rect(), barvaPozadi());
+    p.fillRect(e->rect(), backgroundColour());
 }
 
-void FrmBorvan::zavrit() {
+void FrmBorvan::dismiss() {
     hide();
     deleteLater();
 }

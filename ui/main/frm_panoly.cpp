@@ -325,7 +325,7 @@ void FrmPanoly::mnuKonec_Click() {
 void FrmPanoly::mnuInfo_Click() {
     QPointer<FrmPanoly> self(this);
     infoOpen_ = true;
-    info::otevriInfo(timers_, this);
+    info::execInfo(timers_, this);
     if (self) infoOpen_ = false;
 }
 

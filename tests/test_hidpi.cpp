@@ -49,36 +49,36 @@ int differing(const QImage& got, const QImage& want, const std::vector<QRect>& s
 
 class HiDpi : public ::testing::Test {
 protected:
-    HiDpi() : okno(clock, &random) {
-        okno.show();
+    HiDpi() : window(clock, &random) {
+        window.show();
     }
     // The board as the screen shows it, in device pixels.
-    QImage board() { return okno.board->grab().toImage(); }
+    QImage board() { return window.board->grab().toImage(); }
     static QRect device(const QRect& logical) {
         return {logical.topLeft() * 2, logical.size() * 2};
     }
     void start() {
-        okno.mnuNovaHra->trigger();
-        QTest::mouseClick(okno.frmStartHry->optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(okno.frmStartHry->optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(okno.frmStartHry->cmdStart, Qt::LeftButton);
-        ASSERT_FALSE(okno.frmStartHry->isVisible());
+        window.mnuNovaHra->trigger();
+        QTest::mouseClick(window.frmStartHry->optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(window.frmStartHry->optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+        ASSERT_FALSE(window.frmStartHry->isVisible());
         random.r = rFor(4, 1, 5);
         clock.advance(kDieTickMs);
     }
 
     ChosenFace random;
     VirtualClock clock;
-    FrmPanoly okno;
+    FrmPanoly window;
 };
 
 TEST_F(HiDpi, TheBoardIs1130DevicePixelsUnderTheMenu) {
-    ASSERT_EQ(okno.devicePixelRatio(), 2.0);
-    EXPECT_EQ(okno.board->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
-    const QImage whole = okno.grab().toImage();
-    const int menu = okno.menuBar()->height();
+    ASSERT_EQ(window.devicePixelRatio(), 2.0);
+    EXPECT_EQ(window.board->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
+    const QImage whole = window.grab().toImage();
+    const int menu = window.menuBar()->height();
     EXPECT_EQ(whole.size(), QSize(2 * kBoardSize, 2 * (kBoardSize + menu)));
-    EXPECT_EQ(okno.board->mapTo(&okno, QPoint(0, 0)), QPoint(0, menu));
+    EXPECT_EQ(window.board->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
     // The board starts right under the menu, in device pixels too.
     const QImage intro = twin(":/pictures/intro@2x.jpg");
     EXPECT_EQ(differing(whole.copy(0, 2 * menu, 2 * kBoardSize, 2 * kBoardSize), intro), 0);
@@ -97,22 +97,22 @@ TEST_F(HiDpi, TheBoardDieAndPiecesAreTheirTwinsAtTwiceTheirPlaces) {
         QPainter p(&want);  // the twin has a ratio of 2: the painter works in logical pixels
         p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), twin(":/pictures/die4@2x.png"));
         for (int k = 1; k <= kPieces; ++k) {
-            if (!okno.imgFig[k]->isVisible()) continue;
-            const Point at = okno.hra().board.piece(k).pos;
-            EXPECT_EQ(okno.imgFig[k]->pos(), QPoint(at.x, at.y));
+            if (!window.imgFig[k]->isVisible()) continue;
+            const Point at = window.hra().board.piece(k).pos;
+            EXPECT_EQ(window.imgFig[k]->pos(), QPoint(at.x, at.y));
             const QByteArray path = ":/pictures/piece" + QByteArray::number(ownerOf(k)) + "@2x.png";
             p.drawImage(QPoint(at.x, at.y), twin(path.constData()));
         }
     }
     std::vector<QRect> labels;
     for (int pl = 1; pl <= kPlayers; ++pl)
-        if (okno.lblJmenoHrace[pl]->isVisible()) labels.push_back(device(okno.lblJmenoHrace[pl]->geometry()));
+        if (window.lblJmenoHrace[pl]->isVisible()) labels.push_back(device(window.lblJmenoHrace[pl]->geometry()));
     EXPECT_EQ(differing(board(), want, labels), 0);
 }
 
 TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     start();
-    Board& model = okno.hra().board;
+    Board& model = window.hra().board;
     model.movePodium({0, 0});
     model.showPodium(0, true);
     model.setSlotPlayer(1, 2);
@@ -121,8 +121,8 @@ TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     {
         QPainter p(&want);
         const QRect slot(kPodiumSlot[1].x, kPodiumSlot[1].y, kPieceWidth, kPieceHeight);
-        EXPECT_EQ(okno.picStupne[1]->geometry(), slot);
-        p.fillRect(slot, okno.picStupne[1]->palette().color(QPalette::Base));
+        EXPECT_EQ(window.picStupne[1]->geometry(), slot);
+        p.fillRect(slot, window.picStupne[1]->palette().color(QPalette::Base));
         p.drawImage(slot.topLeft(), twin(":/pictures/piece2@2x.png"));
     }
     EXPECT_EQ(differing(board(), want), 0);

@@ -14,27 +14,27 @@ namespace {
 
 class MainWindow : public ::testing::Test {
 protected:
-    MainWindow() : okno(clock, &random) { okno.show(); }
+    MainWindow() : window(clock, &random) { window.show(); }
     ScriptedRandom random;
     VirtualClock clock;
-    FrmPanoly okno;
+    FrmPanoly window;
 };
 
 TEST_F(MainWindow, ClientAreaIsTheBoardAndTheWindowIsFixed) {
-    EXPECT_EQ(okno.windowTitle(), "Panoly 1.1");
-    EXPECT_EQ(okno.centralWidget()->size(), QSize(565, 565));
-    EXPECT_EQ(okno.centralWidget()->geometry().top(), okno.menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(okno.minimumSize(), okno.maximumSize());
-    EXPECT_EQ(okno.height(), 565 + okno.menuBar()->height());
-    EXPECT_FALSE(okno.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(okno.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(okno.windowIcon().isNull());
-    const QSize icon = okno.windowIcon().availableSizes().value(0);
+    EXPECT_EQ(window.windowTitle(), "Panoly 1.1");
+    EXPECT_EQ(window.centralWidget()->size(), QSize(565, 565));
+    EXPECT_EQ(window.centralWidget()->geometry().top(), window.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.height(), 565 + window.menuBar()->height());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
+    const QSize icon = window.windowIcon().availableSizes().value(0);
     EXPECT_EQ(icon, QSize(32, 32));
 }
 
 TEST_F(MainWindow, MenuCaptionsAccessKeysAndF2) {
-    const QList<QAction*> bar = okno.menuBar()->actions();
+    const QList<QAction*> bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), "&Hra");
     ASSERT_NE(bar[0]->menu(), nullptr);
@@ -61,7 +61,7 @@ class StoredControl : public MainWindow, public ::testing::WithParamInterface<Co
 
 TEST_P(StoredControl, HasItsStoredPlaceAndState) {
     const ControlCase& c = GetParam();
-    QWidget* w = c.control(okno);
+    QWidget* w = c.control(window);
     ASSERT_NE(w, nullptr);
     if (c.geometry.size().isEmpty())
         EXPECT_EQ(w->pos(), c.geometry.topLeft());
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 #undef CONTROL
 
 TEST_F(MainWindow, CaptionsAndFonts) {
-    SetupPanelWidget& panel = *okno.frmStartHry;
+    SetupPanelWidget& panel = *window.frmStartHry;
     EXPECT_EQ(panel.title(), "Nastavení hráčů");
     EXPECT_EQ(panel.cmdStart->text(), "START");
     EXPECT_EQ(panel.lblPopisek[0]->text(), "Jméno hráče:");
@@ -121,7 +121,7 @@ TEST_F(MainWindow, CaptionsAndFonts) {
         EXPECT_EQ(panel.optPocetHracu[p]->text(), QString::fromUtf8(counts[p]));
         EXPECT_EQ(panel.txtJmenoHrace[p]->text(), QString("hráč %1").arg(p));
         EXPECT_EQ(panel.optZacina[p]->text(), QString("hráč %1").arg(p));
-        EXPECT_EQ(okno.lblJmenoHrace[p]->text(), QString("hráč %1").arg(p));
+        EXPECT_EQ(window.lblJmenoHrace[p]->text(), QString("hráč %1").arg(p));
         EXPECT_FALSE(panel.chkPCHrac[p]->isChecked());
     }
     EXPECT_EQ(panel.optZacina[0]->text(), "náhodně");
@@ -129,7 +129,7 @@ TEST_F(MainWindow, CaptionsAndFonts) {
     EXPECT_TRUE(panel.optZacina[1]->isChecked());
 
     struct FontCase { QWidget* w; double points; bool bold; };
-    for (auto [w, points, bold] : {FontCase{okno.lblJmenoHrace[1], 15, true},
+    for (auto [w, points, bold] : {FontCase{window.lblJmenoHrace[1], 15, true},
                                    FontCase{panel.lblPopisek[0], 11.25, true},
                                    FontCase{panel.optPocetHracu[1], 11.25, false},
                                    FontCase{panel.txtJmenoHrace[1], 11.25, false},
@@ -138,12 +138,12 @@ TEST_F(MainWindow, CaptionsAndFonts) {
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), points);
         EXPECT_EQ(w->font().bold(), bold);
     }
-    EXPECT_EQ(okno.lblJmenoHrace[2]->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    EXPECT_EQ(window.lblJmenoHrace[2]->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_EQ(panel.txtJmenoHrace[4]->palette().color(QPalette::Base), QColor(0, 255, 255));
 }
 
 TEST_F(MainWindow, ThePanelsTabOrder) {
-    SetupPanelWidget& panel = *okno.frmStartHry;
+    SetupPanelWidget& panel = *window.frmStartHry;
     std::vector<QWidget*> expected;
     for (int p = 1; p <= 4; ++p) expected.push_back(panel.txtJmenoHrace[p]);
     for (int p = 1; p <= 4; ++p) expected.push_back(panel.optPocetHracu[p]);
@@ -163,10 +163,10 @@ TEST_F(MainWindow, ThePanelsTabOrder) {
 
 // Tab stops once in each option group, on its selected option.
 TEST_F(MainWindow, TabEntersAnOptionGroupOnItsSelectedOption) {
-    SetupPanelWidget& panel = *okno.frmStartHry;
-    okno.mnuNovaHra->trigger();
-    QApplication::setActiveWindow(&okno);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    SetupPanelWidget& panel = *window.frmStartHry;
+    window.mnuNovaHra->trigger();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     panel.txtJmenoHrace[2]->setFocus(Qt::OtherFocusReason);
     auto tab = [](bool forward) {
         QWidget* focus = QApplication::focusWidget();
@@ -190,15 +190,15 @@ TEST_F(MainWindow, TabEntersAnOptionGroupOnItsSelectedOption) {
 
 // Later in the list is further in front.
 TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
-    const QObjectList order = okno.board->children();
+    const QObjectList order = window.board->children();
     auto at = [&order](QWidget* w) { return order.indexOf(w); };
-    std::vector<QWidget*> backToFront{okno.imgKostka[0]};
-    for (int k = 1; k <= 16; ++k) backToFront.push_back(okno.imgFig[k]);
-    for (int f = 1; f <= 6; ++f) backToFront.push_back(okno.imgKostka[f]);
-    for (int p : {1, 2, 4, 3}) backToFront.push_back(okno.lblJmenoHrace[p]);
-    for (QWidget* w : {static_cast<QWidget*>(okno.picStupne[0]), static_cast<QWidget*>(okno.picUvod),
-                       static_cast<QWidget*>(okno.frmStartHry), static_cast<QWidget*>(okno.picStupne[2]),
-                       static_cast<QWidget*>(okno.picStupne[3]), static_cast<QWidget*>(okno.picStupne[1])})
+    std::vector<QWidget*> backToFront{window.imgKostka[0]};
+    for (int k = 1; k <= 16; ++k) backToFront.push_back(window.imgFig[k]);
+    for (int f = 1; f <= 6; ++f) backToFront.push_back(window.imgKostka[f]);
+    for (int p : {1, 2, 4, 3}) backToFront.push_back(window.lblJmenoHrace[p]);
+    for (QWidget* w : {static_cast<QWidget*>(window.picStupne[0]), static_cast<QWidget*>(window.picUvod),
+                       static_cast<QWidget*>(window.frmStartHry), static_cast<QWidget*>(window.picStupne[2]),
+                       static_cast<QWidget*>(window.picStupne[3]), static_cast<QWidget*>(window.picStupne[1])})
         backToFront.push_back(w);
     for (std::size_t i = 1; i < backToFront.size(); ++i)
         EXPECT_LT(at(backToFront[i - 1]), at(backToFront[i])) << i;
@@ -207,21 +207,21 @@ TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
 TEST_F(MainWindow, AtStartOnlyTheIntroCanBeSeenOnTheBoard) {
     for (int y = 0; y < 565; y += 7)
         for (int x = 0; x < 565; x += 7)
-            ASSERT_EQ(okno.board->childAt(x, y), okno.picUvod) << x << "," << y;
-    QTest::mouseClick(okno.imgKostka[0], Qt::LeftButton);
-    for (int k = 1; k <= 16; ++k) QTest::mouseClick(okno.imgFig[k], Qt::LeftButton);
-    EXPECT_EQ(okno.hra().state.PocetHodu, 0);
-    EXPECT_EQ(okno.hra().state.Pozice, GameState{}.Pozice);
+            ASSERT_EQ(window.board->childAt(x, y), window.picUvod) << x << "," << y;
+    QTest::mouseClick(window.imgKostka[0], Qt::LeftButton);
+    for (int k = 1; k <= 16; ++k) QTest::mouseClick(window.imgFig[k], Qt::LeftButton);
+    EXPECT_EQ(window.hra().state.PocetHodu, 0);
+    EXPECT_EQ(window.hra().state.Pozice, GameState{}.Pozice);
 }
 
 TEST_F(MainWindow, F2OpensThePanelInFrontOfTheIntro) {
-    QApplication::setActiveWindow(&okno);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
-    QTest::keyClick(&okno, Qt::Key_F2);
-    EXPECT_TRUE(okno.frmStartHry->isVisible());
-    QWidget* hit = okno.board->childAt(100, 100);
-    EXPECT_TRUE(hit == okno.frmStartHry || okno.frmStartHry->isAncestorOf(hit));
-    EXPECT_TRUE(okno.picUvod->isVisible());
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F2);
+    EXPECT_TRUE(window.frmStartHry->isVisible());
+    QWidget* hit = window.board->childAt(100, 100);
+    EXPECT_TRUE(hit == window.frmStartHry || window.frmStartHry->isAncestorOf(hit));
+    EXPECT_TRUE(window.picUvod->isVisible());
 }
 
 }  // namespace

@@ -39,50 +39,50 @@ QString accessibleDescription(QWidget* w) {
 
 class Access : public ::testing::Test {
 protected:
-    Access() : okno(clock, &random) {
-        okno.hra().setEvents(&events);
-        okno.show();
+    Access() : window(clock, &random) {
+        window.hra().setEvents(&events);
+        window.show();
     }
-    ~Access() override { okno.hra().setEvents(nullptr); }
+    ~Access() override { window.hra().setEvents(nullptr); }
 
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
     }
     // Two players, player 1 starts; `computer` makes player 1 the computer.
     void start(bool computer) {
-        okno.mnuNovaHra->trigger();
-        click(okno.frmStartHry->optPocetHracu[2]);
-        if (computer) click(okno.frmStartHry->chkPCHrac[1]);
-        click(okno.frmStartHry->optZacina[1]);
-        click(okno.frmStartHry->cmdStart);
-        ASSERT_FALSE(okno.frmStartHry->isVisible());
+        window.mnuNovaHra->trigger();
+        click(window.frmStartHry->optPocetHracu[2]);
+        if (computer) click(window.frmStartHry->chkPCHrac[1]);
+        click(window.frmStartHry->optZacina[1]);
+        click(window.frmStartHry->cmdStart);
+        ASSERT_FALSE(window.frmStartHry->isVisible());
     }
     // Lets the die roll to `face` (it changes every 100 ms).
     void rollTo(int face) {
         random.r = rFor(face, 1, 5);
         clock.advance(kDieTickMs);
-        ASSERT_EQ(okno.hra().board.dieFace(), face);
+        ASSERT_EQ(window.hra().board.dieFace(), face);
     }
     // To the window's focus widget, as a real key press goes (a control the
     // window no longer shows must not keep the keyboard).
-    static void press(FrmPanoly& window, int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
-        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    static void press(FrmPanoly& to, int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
+        QWidget* target = to.focusWidget() ? to.focusWidget() : &to;
         QKeyEvent event(QEvent::KeyPress, k, mods, QString(), autoRepeat);
         QApplication::sendEvent(target, &event);
     }
-    void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) { press(okno, k, mods, autoRepeat); }
+    void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) { press(window, k, mods, autoRepeat); }
     // Rests the mouse on a visible point of `w` and tells `w`, as Qt does
     // when the mouse crosses into it. Qt then remembers where the pointer
     // comes from: `w`, or its nearest enabled parent if `w` is disabled.
     void hover(QWidget* w) {
         for (int y = 2; y < w->height(); y += 4)
             for (int x = 2; x < w->width(); x += 4)
-                if (w == okno.board || okno.board->childAt(w->mapTo(okno.board, QPoint(x, y))) == w) {
+                if (w == window.board || window.board->childAt(w->mapTo(window.board, QPoint(x, y))) == w) {
                     const QPoint global = w->mapToGlobal(QPoint(x, y));
                     QCursor::setPos(global);
                     entered_ = w;
                     while (!entered_->isEnabled()) entered_ = entered_->parentWidget();
-                    QEnterEvent enter(QPointF(x, y), QPointF(w->mapTo(&okno, QPoint(x, y))), QPointF(global));
+                    QEnterEvent enter(QPointF(x, y), QPointF(w->mapTo(&window, QPoint(x, y))), QPointF(global));
                     QApplication::sendEvent(w, &enter);
                     return;
                 }
@@ -100,12 +100,12 @@ protected:
         hover(w);
         return shown();
     }
-    Hra& hra() { return okno.hra(); }
+    Hra& hra() { return window.hra(); }
 
     ChosenFace random;
     VirtualClock clock;
     Counter events;
-    FrmPanoly okno;
+    FrmPanoly window;
     QWidget* entered_ = nullptr;
 };
 
@@ -126,12 +126,12 @@ TEST_P(DieKeys, ThrowOnlyAPersonsLiveDie) {
     const DieCase& c = GetParam();
     start(c.computer);
     rollTo(6);
-    EXPECT_EQ(pointer(okno.imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    EXPECT_EQ(pointer(window.imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
     key(c.key, c.mods, c.autoRepeat);
     EXPECT_EQ(events.throws, c.throws ? 1 : 0);
     if (c.throws) {
         EXPECT_EQ(hra().state.Hod, 6) << "the key throws the face the die shows, as a click does";
-        EXPECT_EQ(pointer(okno.imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
+        EXPECT_EQ(pointer(window.imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
     }
 }
 
@@ -153,18 +153,18 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     start(false);
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
-    ASSERT_FALSE(okno.dieLive());
-    QWidget* die = okno.imgKostka[0];
+    ASSERT_FALSE(window.dieLive());
+    QWidget* die = window.imgKostka[0];
     hover(die);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
     clock.advance(kPauseMs);
-    ASSERT_TRUE(okno.dieLive());
+    ASSERT_TRUE(window.dieLive());
     EXPECT_EQ(shown(), Qt::PointingHandCursor) << "came alive under the mouse";
     key(Qt::Key_Space);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
-    hover(okno.imgFig[1]);
+    hover(window.imgFig[1]);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
-    hover(okno.board);
+    hover(window.board);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "the bare board";
 }
 
@@ -182,7 +182,7 @@ TEST_F(Access, TheDieBehindTheOpenPanelTakesNoKey) {
     rollTo(2);
     key(Qt::Key_Space);  // a 2 with every piece at home: the die comes back in a second
     ASSERT_EQ(events.throws, 1);
-    okno.mnuNovaHra->trigger();
+    window.mnuNovaHra->trigger();
     clock.advance(kPauseMs);
     ASSERT_TRUE(hra().board.dieEnabled()) << "the die came alive behind the panel";
     key(Qt::Key_Space);
@@ -212,7 +212,7 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
     std::array<int, 5> offered{};
     for (int k = 1; k <= 4; ++k) {
         offered[k] = hra().board.piece(k).enabled;
-        EXPECT_EQ(pointer(okno.imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
+        EXPECT_EQ(pointer(window.imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
     }
     const auto before = hra().state.Pozice;
     const int movesBefore = events.moves;
@@ -222,7 +222,7 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
         EXPECT_EQ(events.moves, movesBefore + 1);
         EXPECT_EQ(events.lastMoved, c.moves);
         EXPECT_NE(hra().state.Pozice[c.moves], before[c.moves]);
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(okno.imgFig[k]), Qt::ArrowCursor) << "after the move";
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.imgFig[k]), Qt::ArrowCursor) << "after the move";
     } else {
         EXPECT_EQ(events.moves, movesBefore);
         EXPECT_EQ(hra().state.Pozice, before);
@@ -247,7 +247,7 @@ TEST_F(Access, TheComputersOfferedPiecesTakeNoKeyAndShowNoHand) {
     clock.advance(kComputerDelayMs);  // the computer throws a 6
     ASSERT_EQ(events.throws, 1);
     ASSERT_TRUE(hra().board.piece(1).enabled);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(okno.imgFig[k]), Qt::ArrowCursor);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.imgFig[k]), Qt::ArrowCursor);
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) key(k);
     EXPECT_EQ(events.moves, 0);
 }
@@ -322,42 +322,42 @@ TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
         ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     start(false);
-    press(okno.imgFig[1]);
+    press(window.imgFig[1]);
     EXPECT_EQ(events.moves, 0) << "a piece not offered";
     rollTo(6);
-    press(okno.imgKostka[0]);
-    press(okno.imgKostka[0]);
+    press(window.imgKostka[0]);
+    press(window.imgKostka[0]);
     EXPECT_EQ(events.throws, 1);
-    press(okno.imgFig[5]);
+    press(window.imgFig[5]);
     EXPECT_EQ(events.moves, 0) << "a piece of the other player";
-    press(okno.imgFig[2]);
+    press(window.imgFig[2]);
     EXPECT_EQ(events.moves, 1);
     EXPECT_EQ(events.lastMoved, 2);
 }
 
 TEST_F(Access, TheDieSaysItsFaceAndWhetherItCanBeThrown) {
-    EXPECT_EQ(accessibleName(okno.imgKostka[0]), "Kostka");
+    EXPECT_EQ(accessibleName(window.imgKostka[0]), "Kostka");
     start(false);
     rollTo(4);
-    EXPECT_EQ(accessibleDescription(okno.imgKostka[0]), "Ukazuje 4. Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Ukazuje 4. Lze hodit: klepnutím, mezerníkem nebo Enter.");
     rollTo(5);
-    EXPECT_TRUE(accessibleDescription(okno.imgKostka[0]).startsWith("Ukazuje 5."));
+    EXPECT_TRUE(accessibleDescription(window.imgKostka[0]).startsWith("Ukazuje 5."));
     key(Qt::Key_Space);
-    EXPECT_EQ(accessibleDescription(okno.imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
+    EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
 }
 
 TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
-    okno.mnuNovaHra->trigger();
-    QLineEdit* name = okno.frmStartHry->txtJmenoHrace[1];
+    window.mnuNovaHra->trigger();
+    QLineEdit* name = window.frmStartHry->txtJmenoHrace[1];
     name->setFocus();
     name->selectAll();
     for (QChar ch : QStringLiteral("Žofie")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(name, &press);
     }
-    click(okno.frmStartHry->optPocetHracu[2]);
-    click(okno.frmStartHry->optZacina[1]);
-    click(okno.frmStartHry->cmdStart);
+    click(window.frmStartHry->optPocetHracu[2]);
+    click(window.frmStartHry->optZacina[1]);
+    click(window.frmStartHry->cmdStart);
 
     struct Expect {
         int piece;
@@ -366,8 +366,8 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     };
     const auto check = [this](std::initializer_list<Expect> table) {
         for (const Expect& e : table) {
-            EXPECT_EQ(accessibleName(okno.imgFig[e.piece]), QString::fromUtf8(e.name));
-            EXPECT_EQ(accessibleDescription(okno.imgFig[e.piece]), QString::fromUtf8(e.where));
+            EXPECT_EQ(accessibleName(window.imgFig[e.piece]), QString::fromUtf8(e.name));
+            EXPECT_EQ(accessibleDescription(window.imgFig[e.piece]), QString::fromUtf8(e.where));
         }
     };
     check({{1, "Žofie, figurka 1", "V základně."}, {6, "hráč 2, figurka 2", "V základně."}});
@@ -397,22 +397,22 @@ TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {
     for (const Case& c : cases) {
         for (int slot = 1; slot <= 3; ++slot) hra().board.setSlotPlayer(slot, c.steps[slot]);
         hra().board.showPodium(0, true);
-        EXPECT_EQ(accessibleName(okno.picStupne[0]), "Stupně vítězů");
-        EXPECT_EQ(accessibleDescription(okno.picStupne[0]), QString::fromUtf8(c.description));
-        EXPECT_EQ(accessibleName(okno.picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.steps[1]));
+        EXPECT_EQ(accessibleName(window.picStupne[0]), "Stupně vítězů");
+        EXPECT_EQ(accessibleDescription(window.picStupne[0]), QString::fromUtf8(c.description));
+        EXPECT_EQ(accessibleName(window.picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.steps[1]));
     }
 }
 
 // Every control a person can see has a name, in every state met here.
 TEST_F(Access, EveryVisibleControlHasAName) {
     const auto everyNamed = [this](const char* state) {
-        for (QWidget* w : okno.findChildren<QWidget*>()) {
+        for (QWidget* w : window.findChildren<QWidget*>()) {
             if (!w->isVisible() || w->inherits("QMenu") || w->inherits("QMenuBar")) continue;
             const auto* label = qobject_cast<QLabel*>(w);
             if (label && label->text().isEmpty()) continue;  // an empty label shows nothing
             if (w->parentWidget() && w->parentWidget()->inherits("QMenuBar")) continue;
             if (!w->inherits("QAbstractButton") && !w->inherits("QLineEdit") && !w->inherits("QLabel") &&
-                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != okno.board)
+                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != window.board)
                 continue;
             EXPECT_FALSE(accessibleName(w).isEmpty())
                 << state << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
@@ -420,10 +420,10 @@ TEST_F(Access, EveryVisibleControlHasAName) {
         }
     };
     everyNamed("start");
-    okno.mnuNovaHra->trigger();
+    window.mnuNovaHra->trigger();
     everyNamed("panel");
-    click(okno.frmStartHry->optPocetHracu[4]);
-    click(okno.frmStartHry->cmdStart);
+    click(window.frmStartHry->optPocetHracu[4]);
+    click(window.frmStartHry->cmdStart);
     everyNamed("game");
 }
 

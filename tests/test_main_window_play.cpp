@@ -15,19 +15,19 @@ namespace {
 
 class Play : public ::testing::Test {
 protected:
-    Play() : okno(clock, &random) { okno.show(); }
+    Play() : window(clock, &random) { window.show(); }
     // Near the left edge: an option button or check box takes clicks only on
     // its indicator and caption.
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
     }
-    void newGame() { okno.mnuNovaHra->trigger(); }
-    SetupPanelWidget& panel() { return *okno.frmStartHry; }
-    Hra& hra() { return okno.hra(); }
+    void newGame() { window.mnuNovaHra->trigger(); }
+    SetupPanelWidget& panel() { return *window.frmStartHry; }
+    Hra& hra() { return window.hra(); }
 
     ScriptedRandom random;
     VirtualClock clock;
-    FrmPanoly okno;
+    FrmPanoly window;
 };
 
 TEST_F(Play, TheCountEnablesThePlayersControls) {
@@ -52,9 +52,9 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     click(panel().chkPCHrac[2]);
     EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
     EXPECT_EQ(panel().optZacina[2]->text(), "PC");
-    EXPECT_EQ(okno.lblJmenoHrace[2]->text(), "PC");
+    EXPECT_EQ(window.lblJmenoHrace[2]->text(), "PC");
     click(panel().chkPCHrac[2]);
-    EXPECT_EQ(okno.lblJmenoHrace[2]->text(), "hráč 2");
+    EXPECT_EQ(window.lblJmenoHrace[2]->text(), "hráč 2");
 
     QLineEdit* box = panel().txtJmenoHrace[1];
     box->setFocus();
@@ -65,13 +65,13 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
         QApplication::sendEvent(box, &press);
     }
     EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
-    QLabel* label = okno.lblJmenoHrace[1];
+    QLabel* label = window.lblJmenoHrace[1];
     EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
     EXPECT_EQ(label->pos(), QPoint(91, 30)) << "a long name widens the label to the right";
     EXPECT_GE(label->width(), label->sizeHint().width());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(okno.lblJmenoHrace[1]->text(), "");
+    EXPECT_EQ(window.lblJmenoHrace[1]->text(), "");
     EXPECT_EQ(panel().optZacina[1]->text(), "");
 }
 
@@ -83,13 +83,13 @@ TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
     EXPECT_TRUE(panel().optZacina[4]->isChecked());
     click(panel().cmdStart);
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_TRUE(okno.picUvod->isVisible());
+    EXPECT_TRUE(window.picUvod->isVisible());
     click(panel().optZacina[2]);
     click(panel().cmdStart);
     EXPECT_FALSE(panel().isVisible());
-    EXPECT_FALSE(okno.picUvod->isVisible());
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(okno.imgFig[k]->isVisible(), k <= 8);
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(okno.lblJmenoHrace[p]->isVisible());
+    EXPECT_FALSE(window.picUvod->isVisible());
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(window.imgFig[k]->isVisible(), k <= 8);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(window.lblJmenoHrace[p]->isVisible());
 }
 
 // One person plays a whole game by clicking the die and the first enabled piece.
@@ -137,8 +137,8 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     newGame();
     click(panel().chkPCHrac[1]);
     click(panel().cmdStart);
-    EXPECT_FALSE(okno.imgKostka[0]->isEnabled());
-    click(okno.imgKostka[0]);
+    EXPECT_FALSE(window.imgKostka[0]->isEnabled());
+    click(window.imgKostka[0]);
     EXPECT_EQ(hra().state.PocetHodu, 0);
     random.push(rFor(2, 1, 5), 200);
     clock.advance(1000);  // the computer throws a 2: nothing can move
@@ -151,8 +151,8 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     click(panel().cmdStart);
     random.push(rFor(4, 1, 5), 20);
     clock.advance(1500);
-    okno.mnuKonec->trigger();
-    EXPECT_FALSE(okno.isVisible());
+    window.mnuKonec->trigger();
+    EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(clock.anyRunning()) << "no pending tick may run after End";
     const GameState before = hra().state;
     clock.advance(5000);
@@ -164,13 +164,13 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
 TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
     VirtualClock clock;
     MixedRandom dice(5, [&clock] { return clock.now(); });
-    FrmPanoly okno(clock, &dice);
-    okno.show();
-    okno.mnuNovaHra->trigger();
-    QTest::mouseClick(okno.frmStartHry->chkPCHrac[1], Qt::LeftButton);
-    QTest::mouseClick(okno.frmStartHry->chkPCHrac[2], Qt::LeftButton);
-    QTest::mouseClick(okno.frmStartHry->cmdStart, Qt::LeftButton);
-    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::open(clock, &okno);
+    FrmPanoly window(clock, &dice);
+    window.show();
+    window.mnuNovaHra->trigger();
+    QTest::mouseClick(window.frmStartHry->chkPCHrac[1], Qt::LeftButton);
+    QTest::mouseClick(window.frmStartHry->chkPCHrac[2], Qt::LeftButton);
+    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+    QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::open(clock, &window);
     ASSERT_TRUE(infoWindow);
     EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
 
@@ -178,13 +178,13 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
         void thrown(int, int, unsigned) override { ++count; }
         int count = 0;
     } throws;
-    okno.hra().setEvents(&throws);
+    window.hra().setEvents(&throws);
     std::set<qint64> faces;
     for (int ms = 0; ms < 2500; ms += 20) {
         clock.advance(20);
-        faces.insert(okno.imgKostka[0]->picture().cacheKey());
+        faces.insert(window.imgKostka[0]->picture().cacheKey());
     }
-    okno.hra().setEvents(nullptr);
+    window.hra().setEvents(nullptr);
     EXPECT_GE(faces.size(), 3u) << "the die keeps rolling";
     EXPECT_GE(throws.count, 1) << "the computer keeps playing";
     ASSERT_TRUE(infoWindow);

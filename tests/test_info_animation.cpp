@@ -25,9 +25,9 @@ struct ViewRecord final : InfoView {
     int moves = 0, fontChanges = 0, backgroundChanges = 0, dismissals = 0;
 };
 
-class AnimaceTest : public ::testing::Test {
+class AnimationTest : public ::testing::Test {
 protected:
-    AnimaceTest() {
+    AnimationTest() {
         for (Timer* t : a.timers()) clock.attach(*t);
         a.setView(&view);
     }
@@ -82,7 +82,7 @@ const char* const codeLines[14] = {
     "End If",
 };
 
-TEST_F(AnimaceTest, StoredStateBeforeLoad) {
+TEST_F(AnimationTest, StoredStateBeforeLoad) {
     struct {
         Control o;
         double x, y;
@@ -108,7 +108,7 @@ TEST_F(AnimaceTest, StoredStateBeforeLoad) {
     EXPECT_FALSE(a.blackBackground());
 }
 
-TEST_F(AnimaceTest, LoadBuildsTheCodeTextAndStartsOnlyTheGlide) {
+TEST_F(AnimationTest, LoadBuildsTheCodeTextAndStartsOnlyTheGlide) {
     a.Krok = 7;
     a.PocetZnaku = 9;
     a.TextKodu = "left over";
@@ -122,7 +122,7 @@ TEST_F(AnimaceTest, LoadBuildsTheCodeTextAndStartsOnlyTheGlide) {
     EXPECT_EQ(running(), V{"tmrKurzor"});
 }
 
-TEST_F(AnimaceTest, EveryPhaseEndsAtItsNominalTimeInItsPlace) {
+TEST_F(AnimationTest, EveryPhaseEndsAtItsNominalTimeInItsPlace) {
     a.Form_Load();
 
     // Glide: 200 ticks of 5 ms end exactly on the hourglass's place.
@@ -205,7 +205,7 @@ TEST_F(AnimaceTest, EveryPhaseEndsAtItsNominalTimeInItsPlace) {
     EXPECT_LE(maxKrok, 200);
 }
 
-TEST_F(AnimaceTest, TypesExactlyTheFirst300CharactersOneATick) {
+TEST_F(AnimationTest, TypesExactlyTheFirst300CharactersOneATick) {
     a.Form_Load();
     clock.advance(2250);
     EXPECT_EQ(a.text(), "");
@@ -225,7 +225,7 @@ TEST_F(AnimaceTest, TypesExactlyTheFirst300CharactersOneATick) {
     for (int i = 10; i < 14; ++i) EXPECT_EQ(t.find(codeLines[i]), t.npos) << codeLines[i];
 }
 
-TEST(AnimaceZavreni, EachCloseHandlerStopsEveryPhaseAndTheTyping) {
+TEST(AnimationClosing, EachCloseHandlerStopsEveryPhaseAndTheTyping) {
     const std::function<void(InfoAnimation&)> closers[] = {
         [](InfoAnimation& b) { b.Form_Click(); },
         [](InfoAnimation& b) { b.Form_KeyPress(13); },

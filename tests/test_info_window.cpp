@@ -19,7 +19,7 @@
 namespace panoly::info {
 namespace {
 
-class OknoTest : public ::testing::Test {
+class InfoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { openWindow(); }
     void TearDown() override {
@@ -50,7 +50,7 @@ protected:
     QPointer<FrmBorvan> w;
 };
 
-TEST_F(OknoTest, StoredLayoutOfTheWindowAndItsControls) {
+TEST_F(InfoWindowTest, StoredLayoutOfTheWindowAndItsControls) {
     EXPECT_EQ(w->size(), QSize(245, 108));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
@@ -86,12 +86,12 @@ TEST_F(OknoTest, StoredLayoutOfTheWindowAndItsControls) {
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(OknoTest, CentredOnTheScreen) {
+TEST_F(InfoWindowTest, CentredOnTheScreen) {
     const QRect g = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(w->pos(), QPoint(g.x() + (g.width() - 245) / 2, g.y() + (g.height() - 108) / 2));
 }
 
-TEST_F(OknoTest, DrawsTheEndOfEveryPhase) {
+TEST_F(InfoWindowTest, DrawsTheEndOfEveryPhase) {
     advance(1000);
     EXPECT_EQ(position(Control::imgKurzor0), QPoint(75, 40));
     EXPECT_EQ(position(Control::imgKurzor0), position(Control::imgKurzor1)) << "the swap shows no jump";
@@ -129,7 +129,7 @@ TEST_F(OknoTest, DrawsTheEndOfEveryPhase) {
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(OknoTest, TheTextBoxScrollsNotWhileTyping) {
+TEST_F(InfoWindowTest, TheTextBoxScrollsNotWhileTyping) {
     advance(6000);
     EXPECT_EQ(w->txtText()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w->txtText()->horizontalScrollBar()->value(), 0);
@@ -145,16 +145,16 @@ struct Click {
 
 void PrintTo(const Click& k, std::ostream* os) { *os << k.what; }
 
-class KlikTest : public OknoTest, public ::testing::WithParamInterface<Click> {};
+class ClickTest : public InfoWindowTest, public ::testing::WithParamInterface<Click> {};
 
-TEST_P(KlikTest, ClosesOnlyOnTheBackgroundAndTheFinalPicture) {
+TEST_P(ClickTest, ClosesOnlyOnTheBackgroundAndTheFinalPicture) {
     advance(GetParam().ms);
     clickAt(GetParam().where);
     EXPECT_EQ(closed(), GetParam().closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Info, KlikTest,
+    Info, ClickTest,
     ::testing::Values(
         Click{"BackgroundRightAfterOpening", 0, {200, 90}, true},
         Click{"Icon", 0, {60, 40}, false},
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Click{"BlackMarginBottomRight", 9000, {242, 105}, true}),
     [](const auto& p) { return std::string(p.param.what); });
 
-TEST_F(OknoTest, ClickOnTheTextBoxLandsOnTheTextBox) {
+TEST_F(InfoWindowTest, ClickOnTheTextBoxLandsOnTheTextBox) {
     advance(3600);
     EXPECT_TRUE(w->txtText()->isAncestorOf(w->childAt(200, 100)));
 }
@@ -189,21 +189,21 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.what; }
 
-class KlavesaTest : public OknoTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeyTest : public InfoWindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KlavesaTest, ClosesOnKeysThatGiveACharacter) {
+TEST_P(KeyTest, ClosesOnKeysThatGiveACharacter) {
     advance(3600);  // panning; only a key can close now
     QTest::keyClick(w->txtText(), GetParam().key, GetParam().mod);
     EXPECT_EQ(closed(), GetParam().closes);
 }
 
-TEST_P(KlavesaTest, SameOnTheWindowItselfBeforeAnythingTicks) {
+TEST_P(KeyTest, SameOnTheWindowItselfBeforeAnythingTicks) {
     QTest::keyClick(w.data(), GetParam().key, GetParam().mod);
     EXPECT_EQ(closed(), GetParam().closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Info, KlavesaTest,
+    Info, KeyTest,
     ::testing::Values(KeyCase{"Letter", Qt::Key_A, {}, true}, KeyCase{"Space", Qt::Key_Space, {}, true},
                       KeyCase{"Digit", Qt::Key_7, {}, true}, KeyCase{"ShiftLetter", Qt::Key_Q, Qt::ShiftModifier, true},
                       KeyCase{"Enter", Qt::Key_Return, {}, true}, KeyCase{"KeypadEnter", Qt::Key_Enter, {}, true},
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlA", Qt::Key_A, Qt::ControlModifier, true}),
     [](const auto& p) { return std::string(p.param.what); });
 
-TEST_F(OknoTest, ClosingHidesStopsEveryTimerAndDestroys) {
+TEST_F(InfoWindowTest, ClosingHidesStopsEveryTimerAndDestroys) {
     advance(3000);
     FrmBorvan* window = w.data();
     QTest::keyClick(w->txtText(), Qt::Key_X);
@@ -229,7 +229,7 @@ TEST_F(OknoTest, ClosingHidesStopsEveryTimerAndDestroys) {
     EXPECT_TRUE(closed());
 }
 
-TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
+TEST_F(InfoWindowTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
     advance(3000);
     ASSERT_FALSE(w->txtText()->toPlainText().isEmpty());
     QTest::keyClick(w->txtText(), Qt::Key_Space);
@@ -253,7 +253,7 @@ TEST_F(OknoTest, ReopenedAfterClosingMidTypingStartsFromTheGlide) {
 
 // Another timer of the program keeps ticking while the window is open; on
 // its sixth tick it closes the window by a key.
-TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
+TEST(ExecInfo, ReturnsWhenClosedWhileOtherTimersTick) {
     VirtualClock clock;
     int ticks = 0;
     bool modal = false;
@@ -277,7 +277,7 @@ TEST(OtevriInfo, ReturnsWhenClosedWhileOtherTimersTick) {
 
 // Without a window manager nobody else hands the keyboard back: the window
 // that opened Info takes it itself once Info has closed.
-TEST(OtevriInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
+TEST(ExecInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
     QWidget opener;
     opener.resize(200, 200);
     opener.show();
@@ -285,8 +285,8 @@ TEST(OtevriInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
     VirtualClock clock;
     QTimer::singleShot(0, [] {
-        if (auto* okno = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget()))
-            QTest::keyClick(okno->txtText(), Qt::Key_Escape);
+        if (auto* info = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget()))
+            QTest::keyClick(info->txtText(), Qt::Key_Escape);
         else
             QApplication::closeAllWindows();  // fail, but do not hang
     });

@@ -62,32 +62,32 @@ int main(int argc, char** argv) {
                 std::cout << kUsage << std::flush;
                 return std::cout ? 0 : 1;
             }
-            struct Spec {
+            struct NumberOption {
                 const char* name;
                 std::optional<unsigned long long>* target;
                 unsigned long long low, high;
                 const char* range;
             };
-            const Spec specs[] = {
+            const NumberOption numberOptions[] = {
                 {"--games", &games, 1, kMaxGames, "--games must be 1 to 1000000000"},
                 {"--players", &players, 1, 4, "--players must be 1 to 4"},
                 {"--seed", &seed, 0, ~0ULL, "--seed must be 0 to 18446744073709551615"},
             };
-            const Spec* spec = nullptr;
-            for (const Spec& s : specs)
-                if (arg == s.name) spec = &s;
-            if (!spec && arg != "--trace") return refuse("unknown argument \"" + arg + "\"");
+            const NumberOption* option = nullptr;
+            for (const NumberOption& s : numberOptions)
+                if (arg == s.name) option = &s;
+            if (!option && arg != "--trace") return refuse("unknown argument \"" + arg + "\"");
             if (i + 1 >= argc) return refuse(arg + " needs a value");
             const std::string value = argv[++i];
-            if (!spec) {
+            if (!option) {
                 if (trace) return refuse("--trace is given twice");
                 if (value.empty()) return refuse("--trace needs a file name, got \"\"");
                 trace = value;
                 continue;
             }
-            if (*spec->target) return refuse(arg + " is given twice");
-            *spec->target = strictNumber(value, spec->low, spec->high);
-            if (!*spec->target) return refuse(std::string(spec->range) + ", got \"" + value + "\"");
+            if (*option->target) return refuse(arg + " is given twice");
+            *option->target = strictNumber(value, option->low, option->high);
+            if (!*option->target) return refuse(std::string(option->range) + ", got \"" + value + "\"");
         }
         if (!games) return refuse("--games is missing");
         if (!players) return refuse("--players is missing");

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frm_borvan.h"
 #include "frm_panoly.h"
+#include "image_control.h"
 #include "virtual_clock.h"
 
 namespace panoly {
@@ -126,6 +128,17 @@ TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
         p.drawImage(slot.topLeft(), twin(":/pictures/piece2@2x.png"));
     }
     EXPECT_EQ(differing(board(), want), 0);
+}
+
+// The Info window's pictures are their @2x twins too.
+TEST(HiDpiInfo, ThePicturesAreTheirTwins) {
+    VirtualClock clock;
+    info::FrmBorvan info(clock);
+    const auto* final = dynamic_cast<const ImageControl*>(info.control(info::Control::imgInfo));
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(final->picture().devicePixelRatio(), 2.0);
+    EXPECT_EQ(final->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              twin(":/pictures/info/final@2x.jpg"));
 }
 
 }  // namespace

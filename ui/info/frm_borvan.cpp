@@ -102,7 +102,7 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
             w = txtText_;
         } else {
             auto* o = new ImageControl(static_cast<int>(n.control), {n.width, n.height}, this);
-            const QPixmap picture(QString::fromLatin1(pictureOf(n.control)));
+            const QPixmap picture = assets::loadPicture(QString::fromLatin1(pictureOf(n.control)));
             o->setPicture(picture);
             o->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
             if (n.control == Control::imgInfo)

@@ -33,7 +33,7 @@ void Hra::makeDieLive() {
         board.enableDie(true);
 }
 
-void Hra::DalsiHrac(bool poTahu) {
+void Hra::DalsiHrac(bool afterMove) {
     const int p = state.NaTahu;
     bool allHome = true;
     for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeBase;
@@ -58,7 +58,7 @@ void Hra::DalsiHrac(bool poTahu) {
     } while (state.Hraci[state.NaTahu][0] != 0 || state.NaTahu > state.PocetHracu);
     events_->turnPassed(state.NaTahu);
 
-    if (poTahu)
+    if (afterMove)
         makeDieLive();
     else
         tmrCekaniKostky.start();

@@ -81,7 +81,7 @@ public:
 
     // Module hra.
     void PripravHru();
-    void DalsiHrac(bool poTahu);
+    void DalsiHrac(bool afterMove);
     void ZobrazStupne();
 
     // The rules, in the click handlers of the die and of the pieces.

@@ -29,22 +29,22 @@ struct Place {
 };
 
 // Positions inside frmStartHry (and, for the starting options, frmZacina).
-constexpr std::array<Place, 5> kPocetHracu{{{}, {96, 16, 65, 17}, {160, 16, 65, 17}, {224, 16, 65, 17}, {288, 16, 65, 17}}};
-constexpr std::array<Place, 5> kJmeno{{{}, {8, 64, 133, 25}, {8, 88, 133, 25}, {8, 112, 133, 25}, {8, 136, 133, 25}}};
-constexpr std::array<Place, 5> kPC{{{}, {147, 68, 17, 17}, {147, 92, 17, 17}, {147, 116, 17, 17}, {147, 140, 17, 17}}};
-constexpr std::array<Place, 5> kZacina{{{24, 96, 73, 17}, {24, 24, 145, 17}, {24, 40, 145, 17}, {24, 56, 145, 17}, {24, 72, 145, 17}}};
+constexpr std::array<Place, 5> kCountOptionPlace{{{}, {96, 16, 65, 17}, {160, 16, 65, 17}, {224, 16, 65, 17}, {288, 16, 65, 17}}};
+constexpr std::array<Place, 5> kNameBoxPlace{{{}, {8, 64, 133, 25}, {8, 88, 133, 25}, {8, 112, 133, 25}, {8, 136, 133, 25}}};
+constexpr std::array<Place, 5> kComputerBoxPlace{{{}, {147, 68, 17, 17}, {147, 92, 17, 17}, {147, 116, 17, 17}, {147, 140, 17, 17}}};
+constexpr std::array<Place, 5> kStarterOptionPlace{{{24, 96, 73, 17}, {24, 24, 145, 17}, {24, 40, 145, 17}, {24, 56, 145, 17}, {24, 72, 145, 17}}};
 struct Caption {
     Place at;
     const char* text;
 };
 // lblPopisek(0..3); the last one lies in frmZacina.
-constexpr std::array<Caption, 4> kPopisek{{{{8, 48, 89, 17}, "Jméno hráče:"},
+constexpr std::array<Caption, 4> kCaptionLabels{{{{8, 48, 89, 17}, "Jméno hráče:"},
                                            {{8, 16, 82, 17}, "Počet hráčů:"},
                                            {{144, 48, 25, 17}, "PC:"},
                                            {{24, 8, 47, 17}, "Začíná:"}}};
-constexpr std::array<const char*, 5> kPocetCaption{{"", "1 hráč", "2 hráči", "3 hráči", "4 hráči"}};
+constexpr std::array<const char*, 5> kCountCaptions{{"", "1 hráč", "2 hráči", "3 hráči", "4 hráči"}};
 // Name box backgrounds, lighter shades of the player colours.
-const std::array<QColor, 5> kJmenoColour{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};
+const std::array<QColor, 5> kNameBoxColours{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};
 
 void place(QWidget* w, Place p) { w->setGeometry(p.x, p.y, p.w, p.h); }
 
@@ -81,9 +81,9 @@ void SetupPanelWidget::build() {
 
     for (int i = 0; i < 4; ++i) {
         QWidget* container = i == 3 ? static_cast<QWidget*>(frmZacina) : this;
-        auto* label = new QLabel(QString::fromUtf8(kPopisek[i].text), container);
+        auto* label = new QLabel(QString::fromUtf8(kCaptionLabels[i].text), container);
         label->setFont(windowFont(11.25, true));
-        label->move(kPopisek[i].at.x, kPopisek[i].at.y);
+        label->move(kCaptionLabels[i].at.x, kCaptionLabels[i].at.y);
         label->adjustSize();  // labels take the size of their captions
         lblPopisek[i] = label;
     }
@@ -91,21 +91,21 @@ void SetupPanelWidget::build() {
     auto* countGroup = countGroup_ = new QButtonGroup(this);
     auto* starterGroup = starterGroup_ = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
-        optPocetHracu[p] = option(QString::fromUtf8(kPocetCaption[p]), kPocetHracu[p], countGroup, p, this);
+        optPocetHracu[p] = option(QString::fromUtf8(kCountCaptions[p]), kCountOptionPlace[p], countGroup, p, this);
         optPocetHracu[p]->setAccessibleDescription(QStringLiteral("Počet hráčů"));
         connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.clickPlayerCount(p); });
 
         auto* txt = new QLineEdit(this);
-        place(txt, kJmeno[p]);
+        place(txt, kNameBoxPlace[p]);
         txt->setFont(windowFont(11.25, false));
-        paint(txt, kJmenoColour[p]);
+        paint(txt, kNameBoxColours[p]);
         connect(txt, &QLineEdit::textEdited, this,
                 [this, p](const QString& text) { hra_.typeName(p, text.toStdString()); });
         txt->setAccessibleName(QStringLiteral("Jméno hráče %1").arg(p));
         txtJmenoHrace[p] = txt;
 
         auto* chk = new QCheckBox(this);
-        place(chk, kPC[p]);
+        place(chk, kComputerBoxPlace[p]);
         paint(chk, Qt::white);
         connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.clickComputerBox(p); });
         chk->setAccessibleName(QStringLiteral("Za hráče %1 hraje počítač").arg(p));
@@ -113,7 +113,7 @@ void SetupPanelWidget::build() {
     }
     for (int i = 0; i <= kPlayers; ++i) {
         // Captions come from the panel's state, with the names.
-        optZacina[i] = option(QString(), kZacina[i], starterGroup, i, frmZacina);
+        optZacina[i] = option(QString(), kStarterOptionPlace[i], starterGroup, i, frmZacina);
         optZacina[i]->setAccessibleDescription(QStringLiteral("Začíná"));
         connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.clickStarter(i); });
     }

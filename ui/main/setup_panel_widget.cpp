@@ -39,9 +39,9 @@ struct Caption {
 };
 // lblPopisek(0..3); the last one lies in frmZacina.
 constexpr std::array<Caption, 4> kCaptionLabels{{{{8, 48, 89, 17}, "Jméno hráče:"},
-                                           {{8, 16, 82, 17}, "Počet hráčů:"},
-                                           {{144, 48, 25, 17}, "PC:"},
-                                           {{24, 8, 47, 17}, "Začíná:"}}};
+                                                 {{8, 16, 82, 17}, "Počet hráčů:"},
+                                                 {{144, 48, 25, 17}, "PC:"},
+                                                 {{24, 8, 47, 17}, "Začíná:"}}};
 constexpr std::array<const char*, 5> kCountCaptions{{"", "1 hráč", "2 hráči", "3 hráči", "4 hráči"}};
 // Name box backgrounds, lighter shades of the player colours.
 const std::array<QColor, 5> kNameBoxColours{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};

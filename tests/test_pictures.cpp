@@ -555,8 +555,8 @@ struct OneTimes {
     const char* sha256;
 };
 
-// The pictures at their layout size, as they have always been: drawing the
-// twins must not touch them, down to the byte.
+// The pictures at their layout size, fixed to the byte: the twins are drawn
+// from the same art, and drawing them must leave these exactly as they are.
 const OneTimes kOneTimes[] = {
     {":/pictures/board.jpg", "61383637fb4f667487fd470c481f18e6fcee03bbb2c117299d42831375b3f91d"},
     {":/pictures/die1.gif", "87e64ebf02369e0c71c9c86809a54c31f4ac4a6b5a1f71ccccc41592cf62e645"},

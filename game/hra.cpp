@@ -85,6 +85,12 @@ void Hra::ZobrazStupne() {
     events_->ended({state.Hraci[1][0], state.Hraci[2][0], state.Hraci[3][0], state.Hraci[4][0]});
 }
 
+bool Hra::anyPieceEnabled(int first, int last) const {
+    for (int k = first; k <= last; ++k)
+        if (board.piece(k).enabled) return true;
+    return false;
+}
+
 void Hra::tmrKostka_Timer() {
     state.Hod = NahodneCislo(1, 5, random_);
     board.showDieFace(state.Hod);
@@ -107,8 +113,7 @@ void Hra::tmrPCKostka_Timer() {
     // tick that outlived its turn must neither throw for a person nor throw
     // a second time while a throw of this turn is still being used.
     if (state.Hraci[state.NaTahu][1] == 0 || tmrCekaniKostky.running() || tmrHraPC.running()) return;
-    for (int k = 1; k <= kPieces; ++k)
-        if (board.piece(k).enabled) return;
+    if (anyPieceEnabled(1, kPieces)) return;
     imgKostka_Click(1);
 }
 
@@ -118,10 +123,7 @@ void Hra::tmrHraPC_Timer() {
     // A tick left over from an earlier turn or game (New game, START or a
     // person's click came in between) has nothing to move: the draw below
     // only ends on an enabled piece, and a person's pieces are the person's.
-    if (state.Hraci[p][1] == 0) return;
-    bool anyEnabled = false;
-    for (int k = firstPiece(p); k <= lastPiece(p); ++k) anyEnabled = anyEnabled || board.piece(k).enabled;
-    if (!anyEnabled) return;
+    if (state.Hraci[p][1] == 0 || !anyPieceEnabled(firstPiece(p), lastPiece(p))) return;
     int k = 0;
     do {
         k = NahodneCislo(static_cast<i16>(4 * p - 3), static_cast<i16>(4 * p - 1), random_);

@@ -119,6 +119,7 @@ private:
     void makeDieLive();         // makes the die live for the player on turn
     int targetOf(int k) const;  // target of piece k for this throw, 0 for none
     bool ownPieceOn(int p, int position) const;
+    bool anyPieceEnabled(int first, int last) const;  // pieces first..last
 
     RandomSource& random_;
     GameEvents noEvents_;

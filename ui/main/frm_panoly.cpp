@@ -30,8 +30,6 @@ const std::array<NameLabel, 5> kNameLabels{{{0, 0, {}},
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 // What a piece's place (Pozice) means to a player.
 QString whereIs(int position) {
     if (position == 0) return QStringLiteral("v základně");
@@ -187,10 +185,12 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         if (label->text() != caption) {
             label->setText(caption);
             label->adjustSize();  // grows to the right, keeps its left and top
+            // The pieces and the podium name the player; the blink changes
+            // only the label's visibility, which they do not read.
+            for (int k = firstPiece(index); k <= lastPiece(index); ++k) describePiece(k);
+            describePodium();
         }
         label->setVisible(model.labelVisible(index));
-        // The pieces are named after their player.
-        for (int k = firstPiece(index); k <= lastPiece(index); ++k) describePiece(k);
         break;
     }
     case BoardPart::Intro:
@@ -221,6 +221,11 @@ bool FrmPanoly::dieLive() const { return hra_->board.dieEnabled() && personOnTur
 
 bool FrmPanoly::pieceLive(int k) const { return hra_->board.piece(k).enabled && personOnTurn(); }
 
+QString FrmPanoly::playerName(int player) const {
+    const std::string& caption = hra_->board.labelCaption(player);
+    return QString::fromStdString(caption.empty() ? defaultPlayerName(player) : caption);
+}
+
 void FrmPanoly::describeDie() {
     ImageControl* die = imgKostka[0];
     const bool live = dieLive();
@@ -234,9 +239,7 @@ void FrmPanoly::describePiece(int k) {
     const int player = ownerOf(k);
     const int number = k - firstPiece(player) + 1;
     const bool live = pieceLive(k);
-    QString name = qs(hra_->board.labelCaption(player));
-    if (name.isEmpty()) name = qs(defaultPlayerName(player));
-    imgFig[k]->setAccessibleName(QStringLiteral("%1, figurka %2").arg(name).arg(number));
+    imgFig[k]->setAccessibleName(QStringLiteral("%1, figurka %2").arg(playerName(player)).arg(number));
     QString where = whereIs(hra_->state.Pozice[k]);
     where[0] = where[0].toUpper();
     if (live) where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1").arg(number);
@@ -250,9 +253,7 @@ void FrmPanoly::describePodium() {
         const int player = model.slotPlayer(slot);
         QString place = QStringLiteral("%1. místo").arg(slot);
         if (player) {
-            QString name = qs(model.labelCaption(player));
-            if (name.isEmpty()) name = qs(defaultPlayerName(player));
-            place += QStringLiteral(": ") + name;
+            place += QStringLiteral(": ") + playerName(player);
             places << place;
         }
         picStupne[slot]->setAccessibleName(place);

@@ -55,6 +55,8 @@ public:
     // The die takes a person's throw; piece k is offered to a person.
     bool dieLive() const;
     bool pieceLive(int k) const;
+    // The name a player is known by: the label's caption, or "hráč p" while it is empty.
+    QString playerName(int player) const;
 
 protected:
     // Space or Enter throws a live die; 1-4 move the player's first to

@@ -13,16 +13,21 @@ int progress(int p, int position) {
     return (position - startSquare(p) + kRingSquares) % kRingSquares;
 }
 
-int positionAt(int p, int distance) {
-    if (distance >= kRingSquares) return distance + 1;
-    return (startSquare(p) - 1 + distance) % kRingSquares + 1;
-}
-
 std::string pieceText(int k, int position) {
     return "piece " + std::to_string(k) + " at " + std::to_string(position) + ": ";
 }
 
 }  // namespace
+
+int positionAt(int p, int distance) {
+    if (distance >= kRingSquares) return distance + 1;
+    return (startSquare(p) - 1 + distance) % kRingSquares + 1;
+}
+
+PieceFlags flagsAt(int p, int position) {
+    if (p == 1 || position == 0 || (position >= startSquare(p) && position <= kRingSquares)) return {};
+    return {true, position >= 7};
+}
 
 unsigned allowedPieces(const GameState& s) {
     const int p = s.NaTahu;
@@ -79,12 +84,8 @@ std::string brokenInvariant(const Hra& hra) {
         if ((s.PresCtyricet[k] != kTrue && s.PresCtyricet[k] != kFalse) ||
             (s.ZaSedmou[k] != kTrue && s.ZaSedmou[k] != kFalse))
             return piece + "flag neither true nor false";
-        bool expectPres = false, expectZa7 = false;
-        if (owner > 1 && pos != 0 && !(pos >= startSquare(owner) && pos <= kRingSquares)) {
-            expectPres = true;
-            expectZa7 = pos >= 7;
-        }
-        if (pres != expectPres || za7 != expectZa7) return piece + "flags do not fit the position";
+        const PieceFlags expected = flagsAt(owner, pos);
+        if (pres != expected.pres || za7 != expected.za7) return piece + "flags do not fit the position";
         if (board.piece(k).pos != drawnAt(k, pos)) return piece + "picture is not where the position says";
         if (!board.piece(k).visible) return piece + "hidden";
         for (int j = k + 1; j <= 4 * players; ++j) {

@@ -53,16 +53,11 @@ public:
             if (a.arg >= 1 && a.arg <= kPieces) QTest::mouseClick(window_.imgFig[a.arg], Qt::LeftButton);
             break;
         case Kind::Count:
-            if (a.arg >= 1 && a.arg <= kPlayers && panel.isVisible())
-                QTest::mouseClick(panel.optPocetHracu[a.arg], Qt::LeftButton);
-            break;
         case Kind::Computer:
-            if (a.arg >= 1 && a.arg <= kPlayers && panel.isVisible())
-                QTest::mouseClick(panel.chkPCHrac[a.arg], Qt::LeftButton);
-            break;
         case Kind::Starts:
-            if (a.arg >= 0 && a.arg <= kPlayers && panel.isVisible())
-                QTest::mouseClick(panel.optZacina[a.arg], Qt::LeftButton);
+        case Kind::Start:
+            if (QWidget* control = panelControl(a); control && panel.isVisible())
+                QTest::mouseClick(control, Qt::LeftButton);
             break;
         case Kind::Name:
             if (a.arg >= 1 && a.arg <= kPlayers && panel.isVisible() && panel.txtJmenoHrace[a.arg]->isEnabled()) {
@@ -70,9 +65,6 @@ public:
                 box->selectAll();
                 box->insert(shown(oddNames()[static_cast<std::size_t>(a.value)]));
             }
-            break;
-        case Kind::Start:
-            if (panel.isVisible()) QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
             break;
         case Kind::NewGame:
             window_.mnuNovaHra->trigger();
@@ -100,6 +92,19 @@ public:
     }
 
 private:
+    // The panel control an action clicks; none for an index off its array.
+    QWidget* panelControl(const Action& a) const {
+        const SetupPanelWidget& panel = *window_.frmStartHry;
+        const bool player = a.arg >= 1 && a.arg <= kPlayers;
+        switch (a.kind) {
+        case Kind::Count: return player ? panel.optPocetHracu[a.arg] : nullptr;
+        case Kind::Computer: return player ? panel.chkPCHrac[a.arg] : nullptr;
+        case Kind::Starts: return a.arg >= 0 && a.arg <= kPlayers ? panel.optZacina[a.arg] : nullptr;
+        case Kind::Start: return panel.cmdStart;
+        default: return nullptr;
+        }
+    }
+
     VirtualClock clock_;
     MixedRandom random_;
     FrmPanoly window_;

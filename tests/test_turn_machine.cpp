@@ -66,8 +66,6 @@ struct Root {
 
 constexpr int kLayouts = 3;
 
-// Distance d along player p's way round as a position (0..39 ring, 40..43 home).
-int positionAt(int p, int d) { return d >= kRingSquares ? d + 1 : (startSquare(p) - 1 + d) % kRingSquares + 1; }
 
 // One game, rebuilt from its root and replayed step by step.
 class Machine {
@@ -210,9 +208,9 @@ private:
                 const int k = 4 * p - 3 + i;
                 const int position = d[i] < 0 ? 0 : positionAt(p, d[i]);
                 s.Pozice[k] = static_cast<i16>(position);
-                const bool pres = p > 1 && position != 0 && !(position >= startSquare(p) && position <= kRingSquares);
-                s.PresCtyricet[k] = pres ? kTrue : kFalse;
-                s.ZaSedmou[k] = pres && position >= 7 ? kTrue : kFalse;
+                const PieceFlags flags = flagsAt(p, position);
+                s.PresCtyricet[k] = flags.pres ? kTrue : kFalse;
+                s.ZaSedmou[k] = flags.za7 ? kTrue : kFalse;
                 hra_.board.movePiece(k, drawnAt(k, position));
             }
         }

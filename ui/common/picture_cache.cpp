@@ -1,10 +1,10 @@
 // PictureCache: decoding on first use.
 #include "picture_cache.h"
 
-#include "picture_file.h"
-
 #include <QString>
 #include <cstring>
+
+#include "picture_file.h"
 
 namespace panoly {
 

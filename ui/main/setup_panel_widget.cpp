@@ -48,6 +48,12 @@ const std::array<QColor, 5> kNameBoxColours{{{}, {255, 255, 128}, {128, 255, 128
 
 void place(QWidget* w, Place p) { w->setGeometry(p.x, p.y, p.w, p.h); }
 
+// The option group a control belongs to, if any.
+const QButtonGroup* groupOf(const QWidget* w) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button ? button->group() : nullptr;
+}
+
 // An option button of the panel, in its group under its index.
 QRadioButton* option(const QString& caption, Place at, QButtonGroup* group, int id, QWidget* container) {
     auto* opt = new QRadioButton(caption, container);
@@ -88,8 +94,8 @@ void SetupPanelWidget::build() {
         lblPopisek[i] = label;
     }
 
-    auto* countGroup = countGroup_ = new QButtonGroup(this);
-    auto* starterGroup = starterGroup_ = new QButtonGroup(this);
+    auto* countGroup = new QButtonGroup(this);
+    auto* starterGroup = new QButtonGroup(this);
     for (int p = 1; p <= kPlayers; ++p) {
         optPocetHracu[p] = option(QString::fromUtf8(kCountCaptions[p]), kCountOptionPlace[p], countGroup, p, this);
         optPocetHracu[p]->setAccessibleDescription(QStringLiteral("Počet hráčů"));
@@ -160,12 +166,6 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
     return QGroupBox::focusNextPrevChild(next);
 }
 
-const QButtonGroup* SetupPanelWidget::groupOf(const QWidget* w) const {
-    for (const QButtonGroup* g : {countGroup_, starterGroup_})
-        for (const QAbstractButton* b : g->buttons())
-            if (b == w) return g;
-    return nullptr;
-}
 
 void SetupPanelWidget::syncAll() {
     panelChanged(PanelPart::Frame, 0);

@@ -39,10 +39,7 @@ protected:
 private:
     void build();
     void syncAll();
-    const QButtonGroup* groupOf(const QWidget* w) const;
 
-    QButtonGroup* countGroup_ = nullptr;
-    QButtonGroup* starterGroup_ = nullptr;
     Hra& hra_;
 };
 

@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "image_control.h"
-#include "timer.h"
 #include "picture_file.h"
+#include "timer.h"
 
 namespace panoly::info {
 
@@ -177,23 +177,24 @@ void FrmBorvan::mouseReleaseEvent(QMouseEvent* e) {
     if (click) animation_.Form_Click();
 }
 
+// The window's own keys and those of its controls (seen through the event
+// filter) go the same way: one that gives a character is a key press for the
+// animation.
+bool FrmBorvan::keyTyped(const QKeyEvent* e) {
+    if (!givesCharacter(e)) return false;
+    animation_.Form_KeyPress(e->text().isEmpty() ? 0 : e->text().at(0).unicode());
+    return true;
+}
+
 void FrmBorvan::keyPressEvent(QKeyEvent* e) {
-    if (givesCharacter(e)) {
+    if (keyTyped(e))
         e->accept();
-        animation_.Form_KeyPress(e->text().isEmpty() ? 0 : e->text().at(0).unicode());
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    else
+        QWidget::keyPressEvent(e);
 }
 
 bool FrmBorvan::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (givesCharacter(k)) {
-            animation_.Form_KeyPress(k->text().isEmpty() ? 0 : k->text().at(0).unicode());
-            return true;
-        }
-    }
+    if (e->type() == QEvent::KeyPress && keyTyped(static_cast<QKeyEvent*>(e))) return true;
     return QWidget::eventFilter(watched, e);
 }
 

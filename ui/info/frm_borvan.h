@@ -44,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    bool keyTyped(const QKeyEvent* e);
     void moved(Control o) override;
     void visibilityChanged(Control o) override;
     void characterTyped(char c) override;

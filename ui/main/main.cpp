@@ -25,10 +25,7 @@ struct HeldMessage {
     QByteArray category;
     QString message;
 };
-std::vector<HeldMessage>& held() {
-    static std::vector<HeldMessage> messages;
-    return messages;
-}
+std::vector<HeldMessage> held;
 
 void forward(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (qtHandler) qtHandler(type, context, message);
@@ -37,7 +34,7 @@ void forward(QtMsgType type, const QMessageLogContext& context, const QString& m
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
     if (starting && platform && type != QtFatalMsg) {
-        held().push_back({type, context.category, message});
+        held.push_back({type, context.category, message});
         return;
     }
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
@@ -53,11 +50,11 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // Passes on what was held back while the application started.
 void startedUp() {
     starting = false;
-    for (const HeldMessage& m : held()) {
+    for (const HeldMessage& m : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
         forward(m.type, context, m.message);
     }
-    held().clear();
+    held.clear();
 }
 
 }  // namespace

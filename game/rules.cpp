@@ -27,6 +27,10 @@ int Hra::targetOf(int k) const {
     return 0;
 }
 
+int Hra::landingOf(int k) const {
+    return state.Pozice[k] == 0 ? startSquare(state.NaTahu) : targetOf(k);
+}
+
 void Hra::imgKostka_Click(int /*index*/) {
     tmrKostka.stop();
     board.enableDie(false);
@@ -58,11 +62,11 @@ void Hra::imgKostka_Click(int /*index*/) {
             offered |= 1u << k;
         }
     }
-    events_->thrown(p, state.Hod, offered);
+    tell([&](GameEvents& e) { e.thrown(p, state.Hod, offered); });
 
     if (anyOffered) {
         state.PocetHodu = 0;
-        if (state.Hraci[p][1] == 1) tmrHraPC.start();
+        if (computerOnTurn()) tmrHraPC.start();
     } else if (throwAgain) {
         tmrCekaniKostky.start();
     } else {
@@ -128,7 +132,9 @@ void Hra::imgFig_Click(int index) {
             captured = j;
         }
     }
-    events_->moved(p, k, from, position, captured, state.PresCtyricet[k] != kFalse, state.ZaSedmou[k] != kFalse);
+    const bool pres = state.PresCtyricet[k] != kFalse;
+    const bool za7 = state.ZaSedmou[k] != kFalse;
+    tell([&](GameEvents& e) { e.moved(p, k, from, position, captured, pres, za7); });
 
     if (state.Hod == 6)
         makeDieLive();

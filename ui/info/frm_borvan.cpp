@@ -147,16 +147,18 @@ FrmBorvan* FrmBorvan::open(TimerDriver& timers, const QWidget* over) {
 }
 
 void execInfo(TimerDriver& timers, const QWidget* over) {
+    QPointer<QWidget> owner = over ? const_cast<QWidget*>(over)->window() : nullptr;
+    // The control that has the keyboard gets it back, with its cursor.
+    QPointer<QWidget> hadFocus = owner ? owner->focusWidget() : nullptr;
     QPointer<FrmBorvan> w = FrmBorvan::open(timers, over);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();
-    // The keyboard goes back to the window that opened Info, also where no
-    // window manager hands it back.
-    if (over) {
-        QWidget* owner = const_cast<QWidget*>(over)->window();
+    // Also where no window manager hands the keyboard back.
+    if (owner) {
         owner->activateWindow();
-        owner->setFocus(Qt::ActiveWindowFocusReason);
+        QWidget* focus = hadFocus && hadFocus->isVisible() && hadFocus->isEnabled() ? hadFocus.data() : owner.data();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

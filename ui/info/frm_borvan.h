@@ -62,6 +62,7 @@ private:
 // The main window's Info command: loads the Info window, shows it
 // application-modal and returns once it has closed. The caller's timers keep
 // ticking meanwhile (a local event loop runs), but its windows take no input.
+// The control of `over`'s window that had the keyboard gets it back.
 void execInfo(TimerDriver& timers, const QWidget* over = nullptr);
 
 }  // namespace panoly::info

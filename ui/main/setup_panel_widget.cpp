@@ -225,6 +225,7 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
             // An opening panel takes the keyboard, in the first name box
             // with its name selected, as Tab would leave it: typing replaces it.
             txtJmenoHrace[1]->setFocus(Qt::TabFocusReason);
+            txtJmenoHrace[1]->selectAll();
         } else {
             // A closing panel hands the keyboard back to the board: none of
             // its hidden controls keeps the focus and eats the board's keys.

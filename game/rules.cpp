@@ -76,38 +76,26 @@ void Hra::imgFig_Click(int index) {
     const int s = startSquare(p);
     const int from = state.Pozice[k];
     auto& position = state.Pozice[k];
-    Point at{0, 0};  // where the piece lands
-
     if (position == 0) {
         position = static_cast<i16>(s);
-        at = kTrasa[s];
     } else {
         for (int step = 0; step < state.Hod; ++step) {
             ++position;
-            if (p == 1) {
-                if (position > kHomeOffset)
-                    at = kDomecek[position - kHomeOffset];
-                else
-                    at = kTrasa[position];
-            } else if (position == kRingSquares + 1) {
+            if (p == 1) continue;  // straight on from square 40 into its home
+            if (position == kRingSquares + 1) {
                 // Stepped on from square 40: across the seam to square 1.
                 position = 1;
                 state.PresCtyricet[k] = kTrue;
-                at = kTrasa[1];
             } else if (state.PresCtyricet[k] == kTrue && position == 7) {
                 state.ZaSedmou[k] = kTrue;
-                at = kTrasa[7];
             } else if (position == s && state.ZaSedmou[k] == kTrue) {
                 // Come round to its own start square: into the home instead.
                 position = kHomeOffset + 1;
-                at = kDomecek[4 * (p - 1) + 1];
-            } else if (position > kHomeOffset + 1) {
-                at = kDomecek[position - kHomeOffset + 4 * (p - 1)];
-            } else {
-                at = kTrasa[position];
             }
         }
     }
+    // Where the piece lands: its ring square, or its owner's home square.
+    const Point at = position > kHomeOffset ? kDomecek[4 * (p - 1) + position - kHomeOffset] : kTrasa[position];
     board.movePiece(k, at);
 
     int captured = 0;

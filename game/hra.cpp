@@ -19,10 +19,7 @@ void Hra::PripravHru() {
         state.Pozice[j] = 0;
         state.PresCtyricet[j] = kFalse;
         state.ZaSedmou[j] = kFalse;
-        state.Zaklad[j] = {0, kZaklad[j].x, kZaklad[j].y};
-        state.Domecek[j] = {0, kDomecek[j].x, kDomecek[j].y};
     }
-    for (int k = 1; k <= kRingSquares; ++k) state.Trasa[k] = {0, kTrasa[k].x, kTrasa[k].y};
 }
 
 void Hra::setEvents(GameEvents* events) {
@@ -82,7 +79,7 @@ void Hra::makeDieLive() {
 void Hra::DalsiHrac(bool afterMove) {
     const int p = state.NaTahu;
     bool allHome = true;
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeBase;
+    for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeOffset;
     if (allHome) {
         // Earlier finishers move one place up; the newest holds PocetHracu
         // until the podium makes the last adjustment.
@@ -216,7 +213,7 @@ void Hra::cmdStart_Click() {
     panel.show(false);
     PripravHru();
     for (int j = 1; j <= kPieces; ++j) {
-        board.movePiece(j, {state.Zaklad[j][1], state.Zaklad[j][2]});
+        board.movePiece(j, kZaklad[j]);
         board.showPiece(j, true);
         // A throw made behind the panel may have offered pieces of the old
         // game; none of them may move in this one.

@@ -28,10 +28,9 @@ inline constexpr int kComputerDelayMs = 1000;  // before the computer throws, an
 
 // The variables of the game, all 16-bit, indexed from 1 as the rules name
 // them (index 0 unused), except the column of Hraci. Every one starts as 0.
+// Only what changes during a game lives here; where a square or a yard slot
+// lies on the board is in the constant tables of geometry.h.
 struct GameState {
-    std::array<std::array<i16, 3>, kRingSquares + 1> Trasa{};  // square, 1 = x, 2 = y
-    std::array<std::array<i16, 3>, kPieces + 1> Zaklad{};      // piece, 1 = x, 2 = y
-    std::array<std::array<i16, 3>, kPieces + 1> Domecek{};     // 4(p-1)+h, 1 = x, 2 = y
     // 0 base, 1..40 ring square, 41..44 home square 1..4 of the owner.
     std::array<i16, kPieces + 1> Pozice{};
     // The piece has passed from square 40 to square 1 since leaving its base.

@@ -16,6 +16,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "frm_panoly.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 // Announcements print as text when a test fails.

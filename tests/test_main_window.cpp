@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {

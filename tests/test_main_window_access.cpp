@@ -12,6 +12,7 @@
 
 #include "frm_panoly.h"
 #include "picture_widget.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {
@@ -395,7 +396,7 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     check({{1, "Žofie, figurka 1", "Na poli 1."}, {2, "Žofie, figurka 2", "V základně."}});
 
     // A piece in its home, as the board's record says after a move.
-    hra().state.Pozice[1] = kHomeBase + 2;
+    hra().state.Pozice[1] = kHomeOffset + 2;
     hra().board.movePiece(1, {1, 1});
     check({{1, "Žofie, figurka 1", "V domečku, na 2. poli."}});
 }

@@ -18,6 +18,7 @@
 #include "frm_borvan.h"
 #include "frm_panoly.h"
 #include "layout_keys.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {

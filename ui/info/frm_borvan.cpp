@@ -1,6 +1,7 @@
 // FrmBorvan: the Info window's widgets, drawn from the animation's state.
 #include "frm_borvan.h"
 
+#include <QByteArrayView>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -102,9 +103,11 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
             w = txtText_;
         } else {
             auto* o = new ImageControl(static_cast<int>(n.control), {n.width, n.height}, this);
-            const QPixmap picture = assets::loadPicture(QString::fromLatin1(pictureOf(n.control)));
-            o->setPicture(picture);
-            o->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
+            const char* path = pictureOf(n.control);
+            o->setPicture(pictures_.ref(path));
+            // A photograph (in both sizes) covers its control; nothing under
+            // it needs painting. The others may carry transparent pixels.
+            o->setAttribute(Qt::WA_OpaquePaintEvent, QByteArrayView(path).endsWith(".jpg"));
             if (n.control == Control::imgInfo)
                 connect(o, &ImageControl::clicked, this, [this] { animation_.imgInfo_Click(); });
             o->setFocusPolicy(Qt::NoFocus);

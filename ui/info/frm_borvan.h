@@ -7,6 +7,7 @@
 #include <array>
 
 #include "info_animation.h"
+#include "picture_cache.h"
 
 class QPlainTextEdit;
 
@@ -53,6 +54,9 @@ private:
     void dismiss() override;
 
     InfoAnimation animation_;
+    // Each picture is decoded when its control first shows: the maker's
+    // picture only at the end of the animation, if at all.
+    PictureCache pictures_;
 
     std::array<QWidget*, kControls> controls_{};
     QPlainTextEdit* txtText_ = nullptr;

@@ -288,7 +288,8 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     accessibleAction(panel().chkPCHrac[2], toggle);
     accessibleAction(panel().optZacina[0], toggle);
     accessibleAction(panel().cmdStart, press);
-    QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000);  // Press is an animated click
+    // Press is an animated click, over once the button is up again.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000));
     EXPECT_EQ(hra().panel.playerCount(), settings.playerCount());
     EXPECT_EQ(hra().panel.computer(2), settings.computer(2));
     EXPECT_EQ(hra().panel.starter(), settings.starter());

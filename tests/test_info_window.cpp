@@ -287,10 +287,11 @@ TEST(ExecInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
     // never does): there the test checks what the window asks for, the
     // keyboard focus on itself, and not what was granted.
     const bool activationGranted = QGuiApplication::platformName() != QLatin1String("wayland");
-    if (activationGranted)
+    if (activationGranted) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
-    else
+    } else {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener));
+    }
     VirtualClock clock;
     QWindow* transientParent = nullptr;
     QTimer::singleShot(0, [&transientParent] {
@@ -305,7 +306,9 @@ TEST(ExecInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(transientParent, opener.windowHandle()) << "Info belongs to the window it opened over";
     EXPECT_EQ(opener.focusWidget(), &opener);
-    if (activationGranted) EXPECT_EQ(QApplication::activeWindow(), &opener);
+    if (activationGranted) {
+        EXPECT_EQ(QApplication::activeWindow(), &opener);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
+#include "command_line.h"
 #include "frm_panoly.h"
 #include "fuzz/actions.h"
 #include "fuzz/headless_target.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (const auto status = panoly::cli::refuseLeftovers("bench_fuzz", argc, argv)) return *status;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "borvan_funkce.h"
+#include "command_line.h"
 #include "simulation.h"
 
 namespace {
@@ -76,7 +77,7 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (const auto status = panoly::cli::refuseLeftovers("bench_game", argc, argv)) return *status;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

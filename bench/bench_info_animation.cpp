@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "command_line.h"
 #include "frm_borvan.h"
 #include "qt_timer_driver.h"
 #include "virtual_clock.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (const auto status = panoly::cli::refuseLeftovers("bench_info_animation", argc, argv)) return *status;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

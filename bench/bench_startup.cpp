@@ -6,6 +6,7 @@
 //
 //   bench_startup [--runs N] [--warmup N] [--platform offscreen|xcb]
 //                 [--bare PATH] [--game PATH]
+// read strictly, as panoly-sim reads its arguments (--help lists them).
 //
 // Both programs carry the first-frame probe (bench/first_frame_probe.cpp): it
 // prints the CLOCK_MONOTONIC time of the first frame and the peak RSS (VmHWM)
@@ -28,6 +29,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "command_line.h"
 
 extern char** environ;
 
@@ -147,27 +150,28 @@ void printRow(const char* what, const char* unit, const std::vector<double>& bar
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int runs = 20;
-    int warmup = 2;
+    std::optional<unsigned long long> runsArg, warmupArg;
+    std::optional<std::string> platformArg, bareArg, gameArg;
+    panoly::cli::CommandLine commandLine(
+        "bench_startup",
+        "usage: bench_startup [--runs N] [--warmup N] [--platform NAME] [--bare PATH] [--game PATH]\n"
+        "  --runs N         timed runs of each program, 1 to 1000, 20 by default\n"
+        "  --warmup N       untimed runs first, 0 to 100, 2 by default\n"
+        "  --platform NAME  Qt platform plugin (offscreen, xcb, wayland), QT_QPA_PLATFORM or offscreen by default\n"
+        "  --bare PATH      the bare Qt window to compare with\n"
+        "  --game PATH      the game built with the first-frame probe\n");
+    commandLine.number("--runs", 1, 1000, runsArg);
+    commandLine.number("--warmup", 0, 100, warmupArg);
+    commandLine.text("--platform", "a platform name", platformArg);
+    commandLine.text("--bare", "a program", bareArg);
+    commandLine.text("--game", "a program", gameArg);
+    if (const auto status = commandLine.parse(argc, argv)) return *status;
+    const int runs = static_cast<int>(runsArg.value_or(20));
+    const int warmup = static_cast<int>(warmupArg.value_or(2));
     const char* envPlatform = std::getenv("QT_QPA_PLATFORM");
-    std::string platform = envPlatform && *envPlatform ? envPlatform : "offscreen";
-    std::string bare = PANOLY_BENCH_BARE_WINDOW;
-    std::string game = PANOLY_BENCH_GAME;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--runs" && hasValue) runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--warmup" && hasValue) warmup = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--platform" && hasValue) platform = argv[++i];
-        else if (arg == "--bare" && hasValue) bare = argv[++i];
-        else if (arg == "--game" && hasValue) game = argv[++i];
-        else {
-            std::fprintf(stderr,
-                         "usage: %s [--runs N] [--warmup N] [--platform offscreen|xcb] [--bare PATH] [--game PATH]\n",
-                         argv[0]);
-            return 2;
-        }
-    }
+    const std::string platform = platformArg.value_or(envPlatform && *envPlatform ? envPlatform : "offscreen");
+    const std::string bare = bareArg.value_or(PANOLY_BENCH_BARE_WINDOW);
+    const std::string game = gameArg.value_or(PANOLY_BENCH_GAME);
 
     // Warm-up runs fill the page cache and the font cache; they are not counted.
     for (int i = 0; i < warmup; ++i) {

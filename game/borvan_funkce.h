@@ -7,9 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <stdexcept>
 
 namespace panoly {
 
@@ -39,28 +37,5 @@ private:
 
 // Time of day in microseconds, the program's time source.
 std::int64_t timeOfDayMicros();
-
-// Hands out the values of r it was given, in order; for tests. A draw past
-// the end of the script throws ScriptUsedUp, so a test that draws more than
-// it planned (a search that never ends, say) fails at once.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom() = default;
-    ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
-    void push(double r, std::size_t times = 1) { values_.insert(values_.end(), times, r); }
-    std::size_t left() const { return values_.size(); }
-    double next() override;
-
-private:
-    std::deque<double> values_;
-};
-
-struct ScriptUsedUp : std::logic_error {
-    ScriptUsedUp() : std::logic_error("ScriptedRandom: a draw past the end of the script") {}
-};
-
-// The r that makes NahodneCislo(low, high) return value: the middle of its
-// interval, so no rounding question arises. For scripting tests.
-double rFor(int value, int low, int high);
 
 }  // namespace panoly

@@ -19,7 +19,7 @@ inline constexpr int kRingSquares = 40;      // squares of the shared ring
 inline constexpr int kPieces = 16;           // four pieces for each of four players
 inline constexpr int kPlayers = 4;
 inline constexpr int kPiecesPerPlayer = 4;
-inline constexpr int kHomeBase = 40;         // Pozice 41..44 = home squares 1..4
+inline constexpr int kHomeOffset = 40;       // Pozice kHomeOffset + h is home square h (1..4)
 inline constexpr int kHomeSquares = 4;
 
 // Start square s(p) of player p: 1, 11, 21, 31.
@@ -73,7 +73,7 @@ inline constexpr std::array<Point, 4> kPodiumSlot{{
     {0, 0}, {265, 198}, {197, 223}, {322, 247},
 }};
 
-// Where the die sits on the board (its centre).
+// Where the die sits on the board: its top-left corner.
 inline constexpr Point kDiePosition{258, 258};
 // Stored places of the board-sized intro and podium pictures: off the board
 // to the lower right until the window's load step or the podium moves them.

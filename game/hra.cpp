@@ -19,24 +19,67 @@ void Hra::PripravHru() {
         state.Pozice[j] = 0;
         state.PresCtyricet[j] = kFalse;
         state.ZaSedmou[j] = kFalse;
-        state.Zaklad[j] = {0, kZaklad[j].x, kZaklad[j].y};
-        state.Domecek[j] = {0, kDomecek[j].x, kDomecek[j].y};
     }
-    for (int k = 1; k <= kRingSquares; ++k) state.Trasa[k] = {0, kTrasa[k].x, kTrasa[k].y};
+}
+
+void Hra::setEvents(GameEvents* events) {
+    if (events_) removeWatcher(*events_);
+    events_ = events;
+    if (events_) listeners_.insert(listeners_.begin(), events_);
+}
+
+void Hra::removeWatcher(GameEvents& watcher) {
+    std::erase(listeners_, &watcher);
+}
+
+bool Hra::personOnTurn() const {
+    const int p = state.NaTahu;
+    return p >= 1 && p <= kPlayers && state.Hraci[p][1] == 0;
+}
+
+bool Hra::computerOnTurn() const {
+    const int p = state.NaTahu;
+    return p >= 1 && p <= kPlayers && state.Hraci[p][1] != 0;
+}
+
+bool Hra::personMayMove(int k) const {
+    return k >= 1 && k <= kPieces && board.piece(k).enabled && personOnTurn() && ownerOf(k) == state.NaTahu;
+}
+
+int Hra::pieceOfPlayerOnTurn(int n) const {
+    const int p = state.NaTahu;
+    if (p < 1 || p > kPlayers || n < 1 || n > kPiecesPerPlayer) return 0;
+    return firstPiece(p) + n - 1;
+}
+
+// Only a computer on turn whose die awaits its throw is thrown for: a tick
+// that outlived its turn must neither throw for a person nor throw a second
+// time while a throw of this turn is still being used.
+bool Hra::computerMayThrow() const {
+    return computerOnTurn() && !tmrCekaniKostky.running() && !tmrHraPC.running() && !anyPieceEnabled(1, kPieces);
+}
+
+// A tick left over from an earlier turn or game (New game, START or a
+// person's click came in between) has nothing to move: the draw in the move
+// timer only ends on an enabled piece, and a person's pieces are the person's.
+bool Hra::computerMayMove() const {
+    const int p = state.NaTahu;
+    return computerOnTurn() && anyPieceEnabled(firstPiece(p), lastPiece(p));
 }
 
 void Hra::makeDieLive() {
     tmrKostka.start();
-    if (state.Hraci[state.NaTahu][1] != 0)
+    if (computerOnTurn())
         tmrPCKostka.start();
     else
         board.enableDie(true);
+    tell([p = state.NaTahu](GameEvents& e) { e.dieLive(p); });
 }
 
 void Hra::DalsiHrac(bool afterMove) {
     const int p = state.NaTahu;
     bool allHome = true;
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeBase;
+    for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeOffset;
     if (allHome) {
         // Earlier finishers move one place up; the newest holds PocetHracu
         // until the podium makes the last adjustment.
@@ -56,7 +99,7 @@ void Hra::DalsiHrac(bool afterMove) {
     do {
         if (++state.NaTahu > kPlayers) state.NaTahu = 1;
     } while (state.Hraci[state.NaTahu][0] != 0 || state.NaTahu > state.PocetHracu);
-    events_->turnPassed(state.NaTahu);
+    tell([p = state.NaTahu](GameEvents& e) { e.turnPassed(p); });
 
     if (afterMove)
         makeDieLive();
@@ -82,7 +125,8 @@ void Hra::ZobrazStupne() {
     board.movePodium({0, 0});
     for (int i = 0; i <= 3; ++i) board.showPodium(i, true);
     gameOver_ = true;
-    events_->ended({state.Hraci[1][0], state.Hraci[2][0], state.Hraci[3][0], state.Hraci[4][0]});
+    const std::array<int, 4> places{state.Hraci[1][0], state.Hraci[2][0], state.Hraci[3][0], state.Hraci[4][0]};
+    tell([&places](GameEvents& e) { e.ended(places); });
 }
 
 bool Hra::anyPieceEnabled(int first, int last) const {
@@ -109,21 +153,13 @@ void Hra::tmrCekaniKostky_Timer() {
 
 void Hra::tmrPCKostka_Timer() {
     tmrPCKostka.stop();
-    // Only a computer on turn whose die awaits its throw is thrown for: a
-    // tick that outlived its turn must neither throw for a person nor throw
-    // a second time while a throw of this turn is still being used.
-    if (state.Hraci[state.NaTahu][1] == 0 || tmrCekaniKostky.running() || tmrHraPC.running()) return;
-    if (anyPieceEnabled(1, kPieces)) return;
-    imgKostka_Click(1);
+    if (computerMayThrow()) imgKostka_Click(1);
 }
 
 void Hra::tmrHraPC_Timer() {
     tmrHraPC.stop();
+    if (!computerMayMove()) return;
     const int p = state.NaTahu;
-    // A tick left over from an earlier turn or game (New game, START or a
-    // person's click came in between) has nothing to move: the draw below
-    // only ends on an enabled piece, and a person's pieces are the person's.
-    if (state.Hraci[p][1] == 0 || !anyPieceEnabled(firstPiece(p), lastPiece(p))) return;
     int k = 0;
     do {
         k = NahodneCislo(static_cast<i16>(4 * p - 3), static_cast<i16>(4 * p - 1), random_);
@@ -177,7 +213,7 @@ void Hra::cmdStart_Click() {
     panel.show(false);
     PripravHru();
     for (int j = 1; j <= kPieces; ++j) {
-        board.movePiece(j, {state.Zaklad[j][1], state.Zaklad[j][2]});
+        board.movePiece(j, kZaklad[j]);
         board.showPiece(j, true);
         // A throw made behind the panel may have offered pieces of the old
         // game; none of them may move in this one.
@@ -186,8 +222,8 @@ void Hra::cmdStart_Click() {
     for (int j = 4 * state.PocetHracu + 1; j <= kPieces; ++j) board.showPiece(j, false);
     state.PocetHodu = 0;
     gameOver_ = false;
-    events_->started(state.PocetHracu, state.NaTahu);
-    if (state.Hraci[state.NaTahu][1] != 0) {
+    tell([this](GameEvents& e) { e.started(state.PocetHracu, state.NaTahu); });
+    if (computerOnTurn()) {
         // A pause that ran out behind the panel may have left the die
         // clickable; a computer's die never is.
         board.enableDie(false);
@@ -199,6 +235,7 @@ void Hra::cmdStart_Click() {
     tmrUrceniHrace.start();
     board.showIntro(false);
     for (int i = 0; i <= 3; ++i) board.showPodium(i, false);
+    tell([p = state.NaTahu](GameEvents& e) { e.dieLive(p); });
 }
 
 void Hra::mnuNovaHra_Click() {
@@ -209,14 +246,12 @@ void Hra::mnuNovaHra_Click() {
 }
 
 void Hra::clickDie() {
-    if (board.dieEnabled()) imgKostka_Click(0);
+    if (personMayThrow()) imgKostka_Click(0);
 }
 
+// A computer player's offered pieces wait for its own move timer.
 void Hra::clickPiece(int k) {
-    if (k < 1 || k > kPieces || !board.piece(k).enabled) return;
-    // A computer player's offered pieces wait for its own move timer.
-    if (state.Hraci[state.NaTahu][1] != 0) return;
-    imgFig_Click(k);
+    if (personMayMove(k)) imgFig_Click(k);
 }
 
 void Hra::clickPlayerCount(int i) {

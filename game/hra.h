@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board.h"
 #include "borvan_funkce.h"
@@ -27,10 +28,9 @@ inline constexpr int kComputerDelayMs = 1000;  // before the computer throws, an
 
 // The variables of the game, all 16-bit, indexed from 1 as the rules name
 // them (index 0 unused), except the column of Hraci. Every one starts as 0.
+// Only what changes during a game lives here; where a square or a yard slot
+// lies on the board is in the constant tables of geometry.h.
 struct GameState {
-    std::array<std::array<i16, 3>, kRingSquares + 1> Trasa{};  // square, 1 = x, 2 = y
-    std::array<std::array<i16, 3>, kPieces + 1> Zaklad{};      // piece, 1 = x, 2 = y
-    std::array<std::array<i16, 3>, kPieces + 1> Domecek{};     // 4(p-1)+h, 1 = x, 2 = y
     // 0 base, 1..40 ring square, 41..44 home square 1..4 of the owner.
     std::array<i16, kPieces + 1> Pozice{};
     // The piece has passed from square 40 to square 1 since leaving its base.
@@ -55,6 +55,9 @@ public:
     virtual void moved(int /*player*/, int /*piece*/, int /*from*/, int /*to*/, int /*captured*/,
                        bool /*pres*/, bool /*za7*/) {}
     virtual void turnPassed(int /*player*/) {}
+    // The die of the player on turn rolls again and waits for a throw: the
+    // start of a turn, a throw again after a pause or a 6.
+    virtual void dieLive(int /*player*/) {}
     virtual void ended(const std::array<int, 4>& /*places*/) {}
 };
 
@@ -77,7 +80,12 @@ public:
         return {&tmrKostka, &tmrUrceniHrace, &tmrCekaniKostky, &tmrPCKostka, &tmrHraPC};
     }
 
-    void setEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
+    // Who hears what happens: the driver's one listener (the simulator's
+    // trace, a test) through setEvents, and any number of watchers (the
+    // window's announcements) beside it.
+    void setEvents(GameEvents* events);
+    void addWatcher(GameEvents& watcher) { listeners_.push_back(&watcher); }
+    void removeWatcher(GameEvents& watcher);
 
     // Module hra.
     void PripravHru();
@@ -115,15 +123,37 @@ public:
 
     bool gameOver() const { return gameOver_; }
 
+    // Who may act on the board just now. Clicks, keys, the pointer, the
+    // accessible texts and the computer's timers all ask here.
+    bool personOnTurn() const;
+    bool computerOnTurn() const;
+    // The die waits for a person's throw.
+    bool personMayThrow() const { return board.dieEnabled() && personOnTurn(); }
+    // Piece k is offered to a person.
+    bool personMayMove(int k) const;
+    // The player on turn's n-th piece (1..4), or 0 when nobody is on turn.
+    int pieceOfPlayerOnTurn(int n) const;
+    // Where piece k of the player on turn lands with the throw Hod (its start
+    // square when it leaves the base), 0 when the throw carries it too far.
+    int landingOf(int k) const;
+    // The die changes face ten times a second; its face is no throw.
+    bool dieRolling() const { return tmrKostka.running(); }
+
 private:
     void makeDieLive();         // makes the die live for the player on turn
     int targetOf(int k) const;  // target of piece k for this throw, 0 for none
     bool ownPieceOn(int p, int position) const;
     bool anyPieceEnabled(int first, int last) const;  // pieces first..last
+    bool computerMayThrow() const;
+    bool computerMayMove() const;
+    template <typename Call>
+    void tell(Call call) {
+        for (GameEvents* listener : listeners_) call(*listener);
+    }
 
     RandomSource& random_;
-    GameEvents noEvents_;
-    GameEvents* events_ = &noEvents_;
+    GameEvents* events_ = nullptr;              // the one set by setEvents
+    std::vector<GameEvents*> listeners_;        // it and the watchers
     bool gameOver_ = false;
 };
 

@@ -17,14 +17,18 @@ int Hra::targetOf(int k) const {
     const int p = state.NaTahu;
     const int position = state.Pozice[k];
     const int t0 = position + state.Hod;
-    constexpr int kLastHome = kHomeBase + kHomeSquares;
-    if (p == 1 || position > kHomeBase) return t0 <= kLastHome ? t0 : 0;
+    constexpr int kLastHome = kHomeOffset + kHomeSquares;
+    if (p == 1 || position > kHomeOffset) return t0 <= kLastHome ? t0 : 0;
     if (state.PresCtyricet[k] == kFalse) return t0 <= kRingSquares ? t0 : t0 - kRingSquares;
     // After the seam: e is the last ring square before the player's home.
     const int e = startSquare(p) - 1;
     if (t0 <= e) return t0;
-    if (t0 <= e + kHomeSquares) return kHomeBase + (t0 - e);
+    if (t0 <= e + kHomeSquares) return kHomeOffset + (t0 - e);
     return 0;
+}
+
+int Hra::landingOf(int k) const {
+    return state.Pozice[k] == 0 ? startSquare(state.NaTahu) : targetOf(k);
 }
 
 void Hra::imgKostka_Click(int /*index*/) {
@@ -58,11 +62,11 @@ void Hra::imgKostka_Click(int /*index*/) {
             offered |= 1u << k;
         }
     }
-    events_->thrown(p, state.Hod, offered);
+    tell([&](GameEvents& e) { e.thrown(p, state.Hod, offered); });
 
     if (anyOffered) {
         state.PocetHodu = 0;
-        if (state.Hraci[p][1] == 1) tmrHraPC.start();
+        if (computerOnTurn()) tmrHraPC.start();
     } else if (throwAgain) {
         tmrCekaniKostky.start();
     } else {
@@ -76,44 +80,27 @@ void Hra::imgFig_Click(int index) {
     const int s = startSquare(p);
     const int from = state.Pozice[k];
     auto& position = state.Pozice[k];
-    i16 x = 0;
-    i16 y = 0;
-    auto landOn = [&x, &y](const std::array<i16, 3>& xy) {
-        x = xy[1];
-        y = xy[2];
-    };
-
     if (position == 0) {
         position = static_cast<i16>(s);
-        landOn(state.Trasa[s]);
     } else {
         for (int step = 0; step < state.Hod; ++step) {
             ++position;
-            if (p == 1) {
-                if (position > kHomeBase)
-                    landOn(state.Domecek[position - kHomeBase]);
-                else
-                    landOn(state.Trasa[position]);
-            } else if (position == kHomeBase + 1) {
+            if (p == 1) continue;  // straight on from square 40 into its home
+            if (position == kRingSquares + 1) {
                 // Stepped on from square 40: across the seam to square 1.
                 position = 1;
                 state.PresCtyricet[k] = kTrue;
-                landOn(state.Trasa[1]);
             } else if (state.PresCtyricet[k] == kTrue && position == 7) {
                 state.ZaSedmou[k] = kTrue;
-                landOn(state.Trasa[7]);
             } else if (position == s && state.ZaSedmou[k] == kTrue) {
                 // Come round to its own start square: into the home instead.
-                position = kHomeBase + 1;
-                landOn(state.Domecek[4 * (p - 1) + 1]);
-            } else if (position > kHomeBase + 1) {
-                landOn(state.Domecek[position - kHomeBase + 4 * (p - 1)]);
-            } else {
-                landOn(state.Trasa[position]);
+                position = kHomeOffset + 1;
             }
         }
     }
-    board.movePiece(k, {x, y});
+    // Where the piece lands: its ring square, or its owner's home square.
+    const Point at = position > kHomeOffset ? kDomecek[4 * (p - 1) + position - kHomeOffset] : kTrasa[position];
+    board.movePiece(k, at);
 
     int captured = 0;
     for (int j = 1; j <= kPieces; ++j) {
@@ -124,11 +111,13 @@ void Hra::imgFig_Click(int index) {
                 state.ZaSedmou[j] = kFalse;
             }
             state.Pozice[j] = 0;
-            board.movePiece(j, {state.Zaklad[j][1], state.Zaklad[j][2]});
+            board.movePiece(j, kZaklad[j]);
             captured = j;
         }
     }
-    events_->moved(p, k, from, position, captured, state.PresCtyricet[k] != kFalse, state.ZaSedmou[k] != kFalse);
+    const bool pres = state.PresCtyricet[k] != kFalse;
+    const bool za7 = state.ZaSedmou[k] != kFalse;
+    tell([&](GameEvents& e) { e.moved(p, k, from, position, captured, pres, za7); });
 
     if (state.Hod == 6)
         makeDieLive();

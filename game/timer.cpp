@@ -1,7 +1,19 @@
 // Timer: interval and running flag; the driver is told about every change.
 #include "timer.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace panoly {
+
+namespace {
+int checkedInterval(int ms) {
+    if (ms < 1) throw std::invalid_argument("Timer: an interval must be at least 1 ms, not " + std::to_string(ms));
+    return ms;
+}
+}  // namespace
+
+Timer::Timer(int intervalMs) : interval_(checkedInterval(intervalMs)) {}
 
 void TimerDriver::bind(Timer& timer, TimerDriver* driver) {
     if (driver && timer.driver_ && timer.driver_ != driver) timer.driver_->timerGone(timer);
@@ -25,7 +37,7 @@ void Timer::stop() {
 }
 
 void Timer::setInterval(int ms) {
-    if (ms == interval_) return;
+    if (checkedInterval(ms) == interval_) return;
     interval_ = ms;
     if (running_ && driver_) driver_->intervalChanged(*this);
 }

@@ -35,7 +35,9 @@ protected:
 
 class Timer {
 public:
-    explicit Timer(int intervalMs) : interval_(intervalMs) {}
+    // An interval below 1 ms is refused with std::invalid_argument: a driver
+    // would tick such a timer for ever without time moving on.
+    explicit Timer(int intervalMs);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -45,7 +47,7 @@ public:
     bool running() const { return running_; }
 
     int interval() const { return interval_; }
-    void setInterval(int ms);
+    void setInterval(int ms);  // refuses an interval below 1 ms like the constructor
 
     // What a tick does; set once by the timer's owner.
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }

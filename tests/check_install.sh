@@ -3,6 +3,8 @@
 # expects: the program, the menu entry, every icon at its size, the AppStream
 # metadata and the manual pages, English and Czech; the validators must accept
 # the files and man must render both pages.
+# Installing must write nothing into the build tree: an install as root
+# would leave files there that its owner's next build could not replace.
 #   check_install.sh <build dir> <scratch dir>
 set -eu
 build=$1
@@ -115,11 +117,24 @@ check_tree() {
     done
 }
 
+# Every file and folder of the build tree with its time and size. Left out:
+# the tests' own folders (other tests write there meanwhile) and CMake's
+# record of the last install, which cmake --install always writes (and so
+# the time of the build folder itself).
+build_tree() {
+    find "$build" -mindepth 1 \( -path "$build/tests" -o -path "$build/Testing" \) -prune -o \
+        ! -name 'install_manifest*.txt' -printf '%P %T@ %s\n' | sort
+}
+
 rm -rf "$scratch"
+mkdir -p "$scratch"
+build_tree >"$scratch/before"
 DESTDIR=$scratch/usr-tree cmake --install "$build" --prefix /usr >/dev/null
 check_tree "$scratch/usr-tree" /usr
 DESTDIR=$scratch/opt-tree cmake --install "$build" --prefix /opt/panoly >/dev/null
 check_tree "$scratch/opt-tree" /opt/panoly
 [ ! -e "$scratch/opt-tree/usr" ] || fail "an install under /opt/panoly wrote outside its prefix"
+build_tree >"$scratch/after"
+changes=$(diff "$scratch/before" "$scratch/after") || fail "installing wrote into the build tree: $changes"
 rm -rf "$scratch"
 echo "install tree under /usr and /opt/panoly: ok"

@@ -47,6 +47,9 @@ for path in ./usr/games/panoly \
     ./usr/share/icons/hicolor/512x512/apps/cz.panoly.Panoly.png; do
     printf '%s\n' "$files" | grep -qx "$path" || fail "the package lacks $path"
 done
+# The menu entry starts the packaged program, not one in cpack's staging folder.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/cz.panoly.Panoly.desktop |
+    grep -qx 'Exec=/usr/games/panoly' || fail "the menu entry does not start /usr/games/panoly"
 # Nothing of the developer tools or tests goes into the package.
 if printf '%s\n' "$files" | grep -E 'panoly-(sim|shot|draw)|test_|/include/|\.a$'; then
     fail "the package carries build-only files"

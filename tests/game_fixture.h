@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "hra.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly::testing {

@@ -9,7 +9,7 @@ namespace {
 // Distance of a piece from its own start square along its way round:
 // 0..39 on the ring, 40..43 on home squares 1..4.
 int progress(int p, int position) {
-    if (position > kHomeBase) return position - 1;
+    if (position > kHomeOffset) return position - 1;
     return (position - startSquare(p) + kRingSquares) % kRingSquares;
 }
 
@@ -54,7 +54,7 @@ unsigned allowedPieces(const GameState& s) {
 Point drawnAt(int k, int position) {
     if (position == 0) return kZaklad[k];
     if (position <= kRingSquares) return kTrasa[position];
-    return kDomecek[4 * (ownerOf(k) - 1) + position - kHomeBase];
+    return kDomecek[4 * (ownerOf(k) - 1) + position - kHomeOffset];
 }
 
 std::string brokenInvariant(const Hra& hra) {
@@ -79,7 +79,7 @@ std::string brokenInvariant(const Hra& hra) {
     for (int k = 1; k <= 4 * players; ++k) {
         const int owner = ownerOf(k), pos = s.Pozice[k];
         const std::string piece = pieceText(k, pos);
-        if (pos < 0 || pos > kHomeBase + kHomeSquares) return piece + "position out of range";
+        if (pos < 0 || pos > kHomeOffset + kHomeSquares) return piece + "position out of range";
         const bool pres = s.PresCtyricet[k] == kTrue, za7 = s.ZaSedmou[k] == kTrue;
         if ((s.PresCtyricet[k] != kTrue && s.PresCtyricet[k] != kFalse) ||
             (s.ZaSedmou[k] != kTrue && s.ZaSedmou[k] != kFalse))

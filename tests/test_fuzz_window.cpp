@@ -3,7 +3,9 @@
 // boxes, F2's New game and the Info window opened and closed, on the virtual
 // clock. After every action the game's invariants hold and every widget shows
 // what the game says. Also: odd names are taken and shown as typed.
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include "fuzz/actions.h"
 #include "fuzz/runner.h"
 #include "game_invariants.h"
+#include "layout_keys.h"
 #include "virtual_clock.h"
 
 namespace panoly::fuzz {
@@ -22,17 +25,45 @@ namespace {
 
 QString shown(const std::string& name) { return QString::fromStdString(name); }
 
+// The keys a player may press on the board: every layout's number row and
+// keypad, Space, Enter, S and O.
+std::vector<testing::LayoutKey> boardKeys() {
+    std::vector<testing::LayoutKey> keys = testing::layoutKeys();
+    keys.push_back({"Space", Qt::Key_Space, u" ", Qt::NoModifier, 65, 0});
+    keys.push_back({"Return", Qt::Key_Return, u"\r", Qt::NoModifier, 36, 0});
+    keys.push_back({"KeypadEnter", Qt::Key_Enter, u"\r", Qt::KeypadModifier, 104, 0});
+    keys.push_back({"S", Qt::Key_S, u"s", Qt::NoModifier, 39, 0});
+    keys.push_back({"O", Qt::Key_O, u"o", Qt::NoModifier, 32, 0});
+    return keys;
+}
+
+// Counts what the game does, so an action's effect can be judged.
+struct Effects : GameEvents {
+    void thrown(int, int, unsigned) override { ++throws; }
+    void moved(int, int piece, int, int, int, bool, bool) override { ++moves, lastMoved = piece; }
+    int throws = 0;
+    int moves = 0;
+    int lastMoved = 0;
+};
+
 class WindowTarget final : public Target {
 public:
     explicit WindowTarget(std::uint64_t seed)
         : random_(seed, [this] { return clock_.now(); }), window_(clock_, &random_) {
+        window_.hra().setEvents(&effects_);
         window_.show();
     }
     ~WindowTarget() override {
+        window_.hra().setEvents(nullptr);
         if (info_) delete info_.data();
     }
 
     void apply(const Action& a) override {
+        // A screen reader's actions and the keys are judged by what they did.
+        if (a.kind == Kind::Key || a.kind == Kind::Access) {
+            inputWithoutTime(a);
+            return;
+        }
         SetupPanelWidget& panel = *window_.frmStartHry;
         // QTest delivers its clicks past modality, which the real event loop
         // enforces: while Info is open, the window gets only time.
@@ -69,18 +100,23 @@ public:
         case Kind::NewGame:
             window_.mnuNovaHra->trigger();
             break;
+        default:
+            break;
         }
     }
 
     std::string broken() override {
+        if (!misuse_.empty()) return misuse_;
         if (info_ && QApplication::activeModalWidget() != info_.data()) return "Info is open but not modal";
         if (std::string m = testing::brokenInvariant(window_.hra()); !m.empty()) return m;
         const Board& board = window_.hra().board;
         for (int k = 1; k <= kPieces; ++k) {
             const PieceImage& piece = board.piece(k);
             const ImageControl* w = window_.imgFig[k];
+            // Under the opaque intro or podium a piece is hidden.
+            const bool covered = board.introVisible() || board.podiumVisible(0);
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
-                w->isVisibleTo(window_.board) != piece.visible)
+                w->isVisibleTo(window_.board) != (piece.visible && !covered))
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";
         }
         if (window_.imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";
@@ -92,6 +128,57 @@ public:
     }
 
 private:
+    // A key or a screen reader's action, at any moment (behind the panel,
+    // during Info, on the podium, while a computer plays): it throws only a
+    // die live for a person, at most once, and moves only a piece offered to
+    // a person, never with Info open.
+    void inputWithoutTime(const Action& a) {
+        const Hra& hra = window_.hra();
+        const bool mayThrow = hra.personMayThrow() && !info_;
+        std::array<bool, kPieces + 1> mayMove{};
+        for (int k = 1; k <= kPieces; ++k) mayMove[k] = hra.personMayMove(k) && !info_;
+        const bool panelOpen = hra.panel.visible();
+        const Effects before = effects_;
+        if (a.kind == Kind::Key) {
+            const std::vector<testing::LayoutKey> keys = boardKeys();
+            const testing::LayoutKey& k = keys[static_cast<std::size_t>(a.arg) % keys.size()];
+            // Qt blocks keys to a window behind a modal one; they reach the board's focus otherwise.
+            if (info_) return;
+            QWidget* target = window_.focusWidget() ? window_.focusWidget() : &window_;
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.scanCode, 0, 0, QString::fromUtf16(k.text));
+            QApplication::sendEvent(target, &press);
+        } else {
+            QWidget* control = accessibleControl(a.arg);
+            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(control);
+            if (!ai || !ai->actionInterface()) return;
+            const QStringList actions = ai->actionInterface()->actionNames();
+            // Press on a push button is an animated click that ends on the wall clock.
+            for (const QString& name : actions)
+                if (name != QAccessibleActionInterface::pressAction() || !control->inherits("QPushButton"))
+                    ai->actionInterface()->doAction(name);
+        }
+        const int throws = effects_.throws - before.throws;
+        const int moves = effects_.moves - before.moves;
+        if (throws > (mayThrow ? 1 : 0)) misuse_ = describe(a) + " threw a die not live for a person, or twice";
+        if (moves > 1 || (moves == 1 && !mayMove[effects_.lastMoved]))
+            misuse_ = describe(a) + " moved a piece not offered to a person";
+        if (a.kind == Kind::Key && panelOpen && !info_ && (throws || moves) && hra.panel.visible())
+            misuse_ = describe(a) + " acted on the board behind the open panel";
+    }
+
+    // The controls a screen reader can act on: the die, the pieces, the
+    // panel's options, boxes and START.
+    QWidget* accessibleControl(int i) const {
+        const SetupPanelWidget& panel = *window_.frmStartHry;
+        const int n = i % 31;
+        if (n == 0) return window_.imgKostka[0];
+        if (n <= 16) return window_.imgFig[n];
+        if (n <= 20) return panel.optPocetHracu[n - 16];
+        if (n <= 24) return panel.chkPCHrac[n - 20];
+        if (n <= 29) return panel.optZacina[n - 25];
+        return panel.cmdStart;
+    }
+
     // The panel control an action clicks; none for an index off its array.
     QWidget* panelControl(const Action& a) const {
         const SetupPanelWidget& panel = *window_.frmStartHry;
@@ -109,6 +196,8 @@ private:
     MixedRandom random_;
     FrmPanoly window_;
     QPointer<info::FrmBorvan> info_;
+    Effects effects_;
+    std::string misuse_;
 };
 
 std::unique_ptr<Target> makeWindow(std::uint64_t seed) { return std::make_unique<WindowTarget>(seed); }

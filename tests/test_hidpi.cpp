@@ -11,6 +11,7 @@
 #include "frm_borvan.h"
 #include "frm_panoly.h"
 #include "image_control.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {
@@ -80,14 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"picStupne1", CONTROL(f.picStupne[1]), {265, 198, 25, 44}, false, true},
         ControlCase{"picStupne2", CONTROL(f.picStupne[2]), {197, 223, 25, 44}, false, true},
         ControlCase{"picStupne3", CONTROL(f.picStupne[3]), {322, 247, 25, 44}, false, true},
-        ControlCase{"imgKostka0", CONTROL(f.imgKostka[0]), {258, 258, 50, 50}, true, false},
+        // The die, the pieces and the labels lie under the opaque intro:
+        // hidden, so neither the mouse nor a screen reader finds them.
+        ControlCase{"imgKostka0", CONTROL(f.imgKostka[0]), {258, 258, 50, 50}, false, false},
         ControlCase{"imgKostka6", CONTROL(f.imgKostka[6]), {0, 0, 50, 50}, false, true},
-        ControlCase{"imgFig1", CONTROL(f.imgFig[1]), {87, 57, 25, 44}, true, false},
-        ControlCase{"imgFig16", CONTROL(f.imgFig[16]), {120, 440, 25, 44}, true, false},
-        ControlCase{"lblJmenoHrace1", CONTROL(f.lblJmenoHrace[1]), {91, 30, 0, 0}, true, true},
-        ControlCase{"lblJmenoHrace2", CONTROL(f.lblJmenoHrace[2]), {424, 32, 0, 0}, true, true},
-        ControlCase{"lblJmenoHrace3", CONTROL(f.lblJmenoHrace[3]), {425, 385, 0, 0}, true, true},
-        ControlCase{"lblJmenoHrace4", CONTROL(f.lblJmenoHrace[4]), {91, 385, 0, 0}, true, true},
+        ControlCase{"imgFig1", CONTROL(f.imgFig[1]), {87, 57, 25, 44}, false, false},
+        ControlCase{"imgFig16", CONTROL(f.imgFig[16]), {120, 440, 25, 44}, false, false},
+        ControlCase{"lblJmenoHrace1", CONTROL(f.lblJmenoHrace[1]), {91, 30, 0, 0}, false, true},
+        ControlCase{"lblJmenoHrace2", CONTROL(f.lblJmenoHrace[2]), {424, 32, 0, 0}, false, true},
+        ControlCase{"lblJmenoHrace3", CONTROL(f.lblJmenoHrace[3]), {425, 385, 0, 0}, false, true},
+        ControlCase{"lblJmenoHrace4", CONTROL(f.lblJmenoHrace[4]), {91, 385, 0, 0}, false, true},
         ControlCase{"frmStartHry", CONTROL(f.frmStartHry), {8, 8, 360, 169}, false, true},
         ControlCase{"lblPopisek1", CONTROL(f.frmStartHry->lblPopisek[1]), {8, 16, 0, 0}, true, true},
         ControlCase{"lblPopisek0", CONTROL(f.frmStartHry->lblPopisek[0]), {8, 48, 0, 0}, true, true},

@@ -12,6 +12,7 @@
 
 #include "frm_panoly.h"
 #include "picture_widget.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {
@@ -157,12 +158,12 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     start(false);
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
-    ASSERT_FALSE(window.dieLive());
+    ASSERT_FALSE(hra().personMayThrow());
     QWidget* die = window.imgKostka[0];
     hover(die);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
     clock.advance(kPauseMs);
-    ASSERT_TRUE(window.dieLive());
+    ASSERT_TRUE(hra().personMayThrow());
     EXPECT_EQ(shown(), Qt::PointingHandCursor) << "came alive under the mouse";
     key(Qt::Key_Space);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
@@ -282,13 +283,14 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
         gameClock.advance(std::uniform_int_distribution<int>(0, 700)(pick));
         if (podiumFrom < 0 && game.picStupne[0]->isVisible()) podiumFrom = i;
         if (i == 300 || i == 900) game.mnuNovaHra->trigger();  // keys behind the panel
-        if (i == 320 || i == 920) click(game.frmStartHry->cmdStart);
+        // Enter in the panel may have started the game already.
+        if ((i == 320 || i == 920) && game.frmStartHry->isVisible()) click(game.frmStartHry->cmdStart);
 
         const int k = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(pick)];
-        const bool dieLive = game.dieLive();
+        const bool dieLive = game.hra().personMayThrow();
         const int p = game.hra().state.NaTahu;
         const int piece = (p >= 1 && k >= Qt::Key_1 && k <= Qt::Key_4) ? firstPiece(p) + (k - Qt::Key_1) : 0;
-        const bool pieceLive = piece && game.pieceLive(piece);
+        const bool pieceLive = piece && game.hra().personMayMove(piece);
         const bool panelOpen = game.frmStartHry->isVisible();
         const bool person = p >= 1 && game.hra().state.Hraci[p][1] == 0;
         const int throws = seen.throws;
@@ -339,13 +341,24 @@ TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
     EXPECT_EQ(events.lastMoved, 2);
 }
 
-TEST_F(Access, TheDieSaysItsFaceAndWhetherItCanBeThrown) {
+// The die says whether it can be thrown and, once thrown, its face; a new
+// face ten times a second is no news to assistive technology.
+TEST_F(Access, TheDieSaysWhetherItCanBeThrownAndWhatItThrew) {
     EXPECT_EQ(accessibleName(window.imgKostka[0]), "Kostka");
     start(false);
     rollTo(4);
-    EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Ukazuje 4. Lze hodit: klepnutím, mezerníkem nebo Enter.");
-    rollTo(5);
-    EXPECT_TRUE(accessibleDescription(window.imgKostka[0]).startsWith("Ukazuje 5."));
+    EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    static int dieChanges = 0;
+    static QObject* die = nullptr;
+    die = window.imgKostka[0];
+    dieChanges = 0;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+        if (e->object() == die && (e->type() == QAccessible::DescriptionChanged || e->type() == QAccessible::NameChanged))
+            ++dieChanges;
+    });
+    for (int face : {5, 1, 3, 5}) rollTo(face);
+    QAccessible::installUpdateHandler(nullptr);
+    EXPECT_EQ(dieChanges, 0) << "the rolling die's texts are written again";
     key(Qt::Key_Space);
     EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
 }
@@ -377,13 +390,17 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     check({{1, "Žofie, figurka 1", "V základně."}, {6, "hráč 2, figurka 2", "V základně."}});
     rollTo(6);
     key(Qt::Key_Space);
-    check({{1, "Žofie, figurka 1", "V základně. Lze táhnout: klepnutím nebo klávesou 1."},
-           {4, "Žofie, figurka 4", "V základně. Lze táhnout: klepnutím nebo klávesou 4."}});
+    check({{1, "Žofie, figurka 1",
+            "V základně. Může ze základny na start. Lze táhnout: klepnutím nebo klávesou 1 "
+            "(na české klávesnici +) nebo 1 na numerické klávesnici."},
+           {4, "Žofie, figurka 4",
+            "V základně. Může ze základny na start. Lze táhnout: klepnutím nebo klávesou 4 "
+            "(na české klávesnici č) nebo 4 na numerické klávesnici."}});
     key(Qt::Key_1);
     check({{1, "Žofie, figurka 1", "Na poli 1."}, {2, "Žofie, figurka 2", "V základně."}});
 
     // A piece in its home, as the board's record says after a move.
-    hra().state.Pozice[1] = kHomeBase + 2;
+    hra().state.Pozice[1] = kHomeOffset + 2;
     hra().board.movePiece(1, {1, 1});
     check({{1, "Žofie, figurka 1", "V domečku, na 2. poli."}});
 }

@@ -8,6 +8,7 @@
 
 #include "frm_borvan.h"
 #include "frm_panoly.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {

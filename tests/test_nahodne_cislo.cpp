@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "borvan_funkce.h"
+#include "scripted_random.h"
 
 namespace panoly {
 namespace {

@@ -1,8 +1,9 @@
 // QtTimerDriver: a game timer ticks from its QTimer while running, and the
 // timer and the driver may each go first, even inside the timer's own tick.
-#include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "qt_timer_driver.h"
@@ -10,32 +11,33 @@
 namespace panoly {
 namespace {
 
-// Runs the event loop's pending work a few times: a 0 ms QTimer fires once a pass.
-void passes(int n) {
-    for (int i = 0; i < n; ++i) QCoreApplication::processEvents();
-}
+// Qt's timers run on the wall clock, so these timers tick every millisecond
+// (the shortest interval a timer takes) and the tests run the event loop for
+// a few of them, or until what they wait for has happened (at most a second).
+constexpr int kMs = 1;
+void runFor(int ms) { QTest::qWait(ms); }
+bool runUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 1000); }
 
 TEST(QtTimerDriver, TicksOnlyWhileRunning) {
     QtTimerDriver driver;
-    Timer timer(0);
+    Timer timer(kMs);
     int ticks = 0;
     timer.onTick([&] { ++ticks; });
     driver.attach(timer);
-    passes(3);
+    runFor(10 * kMs);
     EXPECT_EQ(ticks, 0);
     timer.start();
-    passes(3);
-    EXPECT_GE(ticks, 1);
+    EXPECT_TRUE(runUntil([&] { return ticks >= 1; }));
     timer.stop();
     const int atStop = ticks;
-    passes(3);
+    runFor(10 * kMs);
     EXPECT_EQ(ticks, atStop);
 }
 
 TEST(QtTimerDriver, ATimerMayGoInsideItsOwnTick) {
     QtTimerDriver driver;
-    auto timer = std::make_unique<Timer>(0);
-    Timer other(0);
+    auto timer = std::make_unique<Timer>(kMs);
+    Timer other(kMs);
     int ticks = 0, otherTicks = 0;
     timer->onTick([&] {
         ++ticks;
@@ -46,14 +48,13 @@ TEST(QtTimerDriver, ATimerMayGoInsideItsOwnTick) {
     driver.attach(other);
     timer->start();
     other.start();
-    passes(5);
+    EXPECT_TRUE(runUntil([&] { return otherTicks >= 2; })) << "the driver goes on driving the others";
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(timer, nullptr);
-    EXPECT_GE(otherTicks, 2) << "the driver goes on driving the others";
 }
 
 TEST(QtTimerDriver, TheDriverMayGoFirst) {
-    Timer timer(0);
+    Timer timer(kMs);
     int ticks = 0;
     timer.onTick([&] { ++ticks; });
     {
@@ -61,7 +62,7 @@ TEST(QtTimerDriver, TheDriverMayGoFirst) {
         driver.attach(timer);
         timer.start();
     }
-    passes(3);
+    runFor(10 * kMs);
     EXPECT_EQ(ticks, 0);
     timer.stop();
     timer.start();

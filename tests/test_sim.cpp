@@ -53,9 +53,14 @@ std::vector<Event> parse(const std::string& text) {
     return out;
 }
 
-// Every computer throw comes 1000 ms after the die came alive, every move
-// 1000 ms after its throw; a game opens with start and closes with end.
+// The computers' rhythm: the die comes alive at once after a move (a 6, or
+// the next player's turn) and after a pause of 1000 ms after a throw that
+// cannot be used (a throw again, or the next player's turn); the computer
+// throws 1000 ms after its die came alive and moves 1000 ms after its throw.
+// The turn passes at the moment of the move or throw that ends it. A game
+// opens with start and closes with end.
 TEST(Simulator, TheTraceKeepsTheComputersRhythm) {
+    std::map<std::string, int> seen;  // every kind of pacing must occur
     for (int players = 1; players <= 4; ++players) {
         const std::vector<Event> events = parse(trace(7, players, 2));
         ASSERT_FALSE(events.empty());
@@ -69,32 +74,47 @@ TEST(Simulator, TheTraceKeepsTheComputersRhythm) {
                 continue;
             }
             ASSERT_GT(i, 0u);
-            EXPECT_GE(e.t, events[i - 1].t) << "in time order";
+            const Event& before = events[i - 1];
+            EXPECT_GE(e.t, before.t) << "in time order";
             if (e.ev == "throw") {
-                const std::int64_t gap = e.t - events[i - 1].t;
-                // After a move or a turn change the die is live at once; after a
-                // throw comes the pause first.
-                if (events[i - 1].ev == "throw") {
-                    EXPECT_EQ(gap, 2000);
-                } else if (events[i - 1].ev == "start" || events[i - 1].ev == "move") {
-                    EXPECT_EQ(gap, 1000);
+                // What made the die live: the event before, or for a new
+                // turn the move or throw that ended the last one.
+                const bool newTurn = before.ev == "turn";
+                ASSERT_TRUE(!newTurn || i >= 2);
+                const std::string cause = newTurn ? events[i - 2].ev : before.ev;
+                const std::string kind = cause + (newTurn ? ", turn" : "") + ", throw";
+                SCOPED_TRACE(kind + " at " + std::to_string(e.t) + ", " + std::to_string(players) + " players");
+                if (cause == "throw") {
+                    EXPECT_EQ(e.t - before.t, 2000);
+                } else {
+                    ASSERT_TRUE(cause == "start" || cause == "move") << cause;
+                    EXPECT_EQ(e.t - before.t, 1000);
                 }
+                ++seen[kind];
                 lastThrow = e.t;
                 lastHod = e.fields.at("hod");
             } else if (e.ev == "move") {
                 EXPECT_EQ(e.t - lastThrow, 1000);
+                EXPECT_EQ(before.ev, "throw");
                 const int from = std::stoi(e.fields.at("from")), to = std::stoi(e.fields.at("to"));
                 if (from == 0) {
                     EXPECT_EQ(lastHod, "6");
                 }
                 EXPECT_GE(to, 1);
                 EXPECT_LE(to, 44);
+            } else if (e.ev == "turn") {
+                EXPECT_TRUE(before.ev == "move" || before.ev == "throw") << before.ev;
+                EXPECT_EQ(e.t, before.t) << "the turn passes with the event that ends it";
             } else if (e.ev == "end") {
+                EXPECT_EQ(before.ev, "move");
+                EXPECT_EQ(e.t, before.t);
                 ASSERT_TRUE(i + 1 == events.size() || events[i + 1].ev == "start");
             }
         }
         EXPECT_EQ(events.back().ev, "end");
     }
+    for (const char* kind : {"start, throw", "throw, throw", "move, throw", "move, turn, throw", "throw, turn, throw"})
+        EXPECT_GT(seen[kind], 0) << "no " << kind << " in the trace";
 }
 
 TEST(Simulator, OfferedPiecesBelongToThePlayerOnTurn) {

@@ -1,5 +1,5 @@
-// The game state at program start and after PripravHru: what it resets, what
-// it keeps, and the coordinates of a position on the board.
+// The game state at program start and after PripravHru: what it resets and
+// what it keeps; and the board's coordinate tables.
 #include "game_fixture.h"
 
 namespace panoly::testing {
@@ -10,9 +10,6 @@ using StateTest = GameFixture;
 TEST_F(StateTest, EverythingIsZeroBeforeTheFirstStart) {
     const GameState zero{};
     EXPECT_EQ(hra.state.Pozice, zero.Pozice);
-    EXPECT_EQ(hra.state.Trasa, zero.Trasa);
-    EXPECT_EQ(hra.state.Zaklad, zero.Zaklad);
-    EXPECT_EQ(hra.state.Domecek, zero.Domecek);
     EXPECT_EQ(hra.state.Hraci, zero.Hraci);
     EXPECT_EQ(hra.state.Hod, 0);
     EXPECT_EQ(hra.state.NaTahu, 0);
@@ -32,7 +29,7 @@ TEST_F(StateTest, PripravHruResetsPiecesAndPlacesAndKeepsTheRest) {
     hra.PripravHru();
 
     EXPECT_EQ(hra.state.Pozice, once.Pozice);
-    EXPECT_EQ(hra.state.Trasa, once.Trasa);
+    EXPECT_EQ(hra.state.PresCtyricet, once.PresCtyricet);
     for (int k = 1; k <= kPieces; ++k) {
         EXPECT_EQ(hra.state.Pozice[k], 0);
         EXPECT_EQ(hra.state.PresCtyricet[k], kFalse);
@@ -46,18 +43,6 @@ TEST_F(StateTest, PripravHruResetsPiecesAndPlacesAndKeepsTheRest) {
     EXPECT_EQ(hra.state.NaTahu, 2);
     EXPECT_EQ(hra.state.Hod, 5);
     EXPECT_EQ(hra.state.PocetHodu, 2);
-}
-
-TEST_F(StateTest, PripravHruFillsTheCoordinateTables) {
-    hra.PripravHru();
-    auto xy = [](const std::array<i16, 3>& e) { return Point{e[1], e[2]}; };
-    EXPECT_EQ(xy(hra.state.Trasa[1]), (Point{42, 208}));
-    EXPECT_EQ(xy(hra.state.Trasa[10]), (Point{271, 24}));
-    EXPECT_EQ(xy(hra.state.Trasa[40]), (Point{42, 254}));
-    EXPECT_EQ(xy(hra.state.Zaklad[9]), (Point{421, 408}));
-    EXPECT_EQ(xy(hra.state.Zaklad[6]), (Point{454, 57}));
-    EXPECT_EQ(xy(hra.state.Domecek[5]), (Point{271, 70}));
-    EXPECT_EQ(xy(hra.state.Domecek[16]), (Point{271, 300}));
 }
 
 // Each arm's end square lies beside that player's first home square.

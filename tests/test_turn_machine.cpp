@@ -16,6 +16,7 @@
 
 #include "game_invariants.h"
 #include "hra.h"
+#include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly::testing {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST(Timer, ATickOfAStoppedTimerRunsNothing) {
 
 namespace panoly {
 namespace {
+
+// A timer of no interval would tick for ever at one instant: it is refused
+// when made and when re-timed, and a refused re-timing leaves the timer as
+// it was.
+TEST(Timer, AnIntervalBelowOneMillisecondIsRefused) {
+    for (const int ms : {0, -1, -1000}) {
+        SCOPED_TRACE(ms);
+        EXPECT_THROW(Timer{ms}, std::invalid_argument);
+
+        VirtualClock clock;
+        Timer timer(100);
+        int ticks = 0;
+        timer.onTick([&ticks] { ++ticks; });
+        clock.attach(timer);
+        timer.start();
+        try {
+            timer.setInterval(ms);
+            ADD_FAILURE() << "setInterval accepted " << ms;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("at least 1 ms"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(timer.interval(), 100);
+        clock.advance(250);
+        EXPECT_EQ(ticks, 2);
+    }
+}
 
 TEST(ClockAndTimers, EitherMayGoFirst) {
     {

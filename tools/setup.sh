@@ -7,6 +7,7 @@ PACKAGES="
 build-essential
 cmake
 qt6-base-dev
+qt6-base-private-dev
 qt6-svg-dev
 libgl-dev
 libgtest-dev

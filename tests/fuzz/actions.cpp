@@ -62,8 +62,10 @@ std::vector<Action> randomActions(std::uint64_t seed, int count) {
         else if (r < 67) out.push_back({Kind::Name, roll(6), roll(static_cast<int>(oddNames().size()))});
         else if (r < 80) out.push_back({Kind::Start});
         else if (r < 90) out.push_back({Kind::NewGame});
-        else if (r < 95) out.push_back({Kind::InfoOpen});
-        else out.push_back({Kind::InfoClose});
+        else if (r < 94) out.push_back({Kind::InfoOpen});
+        else if (r < 97) out.push_back({Kind::InfoClose});
+        else if (r < 99) out.push_back({Kind::Key, roll(64)});
+        else out.push_back({Kind::Access, roll(40)});
     }
     return out;
 }
@@ -82,6 +84,8 @@ std::string describe(const Action& a) {
     case Kind::InfoOpen: return "Info open";
     case Kind::InfoClose: return "Info close";
     case Kind::Wait: return "wait " + arg + " ms";
+    case Kind::Key: return "key " + arg;
+    case Kind::Access: return "accessibility action on control " + arg;
     }
     return "?";
 }

@@ -22,6 +22,8 @@ enum class Kind {
     InfoOpen,    // Info
     InfoClose,   // a key or click on the Info window
     Wait,        // arg milliseconds pass
+    Key,         // board key arg of boardKeys() (a layout's number row or keypad, Space, Enter, S, O)
+    Access,      // a screen reader's action on control arg (see the window target), also past Info
 };
 
 struct Action {

@@ -4,31 +4,47 @@
 //   start   as the program opens: the intro over the board
 //   board   the board with the intro taken away (a view only a tool shows)
 //   panel   the setup panel over the intro
-//   midgame four computers, two virtual minutes into their game
-//   podium  four computers at the end of their game
+//   midgame four computers, four virtual minutes into their game; the first
+//           is named Eliška, so the board shows a name with diacritics
+//   podium  the same four computers at the end of their game
+// Arguments are read strictly, as panoly-sim reads them: a bad one is named
+// in one line on stderr and the exit status is 2.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "frm_panoly.h"
 #include "virtual_clock.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: panoly-shot --out FILE [--state start|board|panel|midgame|podium] [--seed S]\n"
+    "  --out FILE   the PNG to write\n"
+    "  --state      what the window shows, start by default\n"
+    "  --seed S     seed of the computers' game, 0 to 18446744073709551615, 1 by default\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::optional<std::string> outArg, stateArg;
+    std::optional<unsigned long long> seedArg;
+    panoly::cli::CommandLine commandLine("panoly-shot", kUsage);
+    commandLine.text("--out", "a file name", outArg);
+    commandLine.choice("--state", {"start", "board", "panel", "midgame", "podium"}, stateArg);
+    commandLine.number("--seed", 0, ~0ULL, seedArg);
+    if (const auto status = commandLine.parse(argc, argv)) return *status;
+    if (!outArg) return commandLine.refuse("--out is missing");
+    const std::string out = *outArg, state = stateArg.value_or("start");
+    const unsigned long long seed = seedArg.value_or(1);
+
+    // Qt sees none of the arguments: they are all the tool's.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::string out, state = "start";
-    unsigned long long seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string arg = argv[i];
-        if (arg == "--out") out = argv[i + 1];
-        else if (arg == "--state") state = argv[i + 1];
-        else if (arg == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
-    }
-    if (out.empty()) {
-        std::fprintf(stderr, "usage: panoly-shot --out FILE [--state start|board|panel|midgame|podium] [--seed S]\n");
-        return 2;
-    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
 
     panoly::VirtualClock clock;
     panoly::MixedRandom random(seed, [&clock] { return clock.now(); });
@@ -43,21 +59,16 @@ int main(int argc, char** argv) {
     } else if (state == "midgame" || state == "podium") {
         hra.mnuNovaHra_Click();
         hra.clickPlayerCount(4);
+        for (int p = 1; p <= 4; ++p) hra.clickComputerBox(p);
+        // After the boxes: ticking one names its player "PC".
         hra.typeName(1, "Eliška");
-        hra.clickComputerBox(2);
-        hra.clickComputerBox(3);
-        hra.clickComputerBox(4);
-        hra.clickComputerBox(1);
         hra.cmdStart_Click();
         if (state == "midgame") {
-            clock.advance(240'000);
+            clock.advance(4 * 60'000);
         } else {
             while (!hra.gameOver() && clock.step()) {
             }
         }
-    } else if (state != "start") {
-        std::fprintf(stderr, "panoly-shot: unknown state %s\n", state.c_str());
-        return 2;
     }
     QApplication::processEvents();
     if (!window.grab().save(QString::fromStdString(out))) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "command_line.h"
 #include "simulation.h"
 
 namespace {
@@ -25,75 +26,24 @@ constexpr const char* kUsage =
 
 constexpr unsigned long long kMaxGames = 1'000'000'000ULL;
 
-struct Options {
-    unsigned long long games = 0, players = 0, seed = 0;
-    std::string tracePath;
-};
-
-// Decimal digits only (no sign, blank or base prefix), within [low, high].
-std::optional<unsigned long long> strictNumber(const std::string& text, unsigned long long low,
-                                               unsigned long long high) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    unsigned long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        if (value > (~0ULL - digit) / 10) return std::nullopt;  // past 2^64 - 1
-        value = value * 10 + digit;
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    {
-        std::optional<unsigned long long> games, players, seed;
-        std::optional<std::string> trace;
-        auto refuse = [](const std::string& message) {
-            std::cerr << "panoly-sim: " << message << " (--help shows the usage)\n";
-            return 2;
-        };
-        for (int i = 1; i < argc; ++i) {
-            const std::string arg = argv[i];
-            if (arg == "--help" || arg == "-h") {
-                std::cout << kUsage << std::flush;
-                return std::cout ? 0 : 1;
-            }
-            struct NumberOption {
-                const char* name;
-                std::optional<unsigned long long>* target;
-                unsigned long long low, high;
-                const char* range;
-            };
-            const NumberOption numberOptions[] = {
-                {"--games", &games, 1, kMaxGames, "--games must be 1 to 1000000000"},
-                {"--players", &players, 1, 4, "--players must be 1 to 4"},
-                {"--seed", &seed, 0, ~0ULL, "--seed must be 0 to 18446744073709551615"},
-            };
-            const NumberOption* option = nullptr;
-            for (const NumberOption& s : numberOptions)
-                if (arg == s.name) option = &s;
-            if (!option && arg != "--trace") return refuse("unknown argument \"" + arg + "\"");
-            if (i + 1 >= argc) return refuse(arg + " needs a value");
-            const std::string value = argv[++i];
-            if (!option) {
-                if (trace) return refuse("--trace is given twice");
-                if (value.empty()) return refuse("--trace needs a file name, got \"\"");
-                trace = value;
-                continue;
-            }
-            if (*option->target) return refuse(arg + " is given twice");
-            *option->target = strictNumber(value, option->low, option->high);
-            if (!*option->target) return refuse(std::string(option->range) + ", got \"" + value + "\"");
-        }
-        if (!games) return refuse("--games is missing");
-        if (!players) return refuse("--players is missing");
-        if (!seed) return refuse("--seed is missing");
-        options = {*games, *players, *seed, trace.value_or("")};
-    }
+    std::optional<unsigned long long> games, players, seed;
+    std::optional<std::string> tracePath;
+    panoly::cli::CommandLine commandLine("panoly-sim", kUsage);
+    commandLine.number("--games", 1, kMaxGames, games);
+    commandLine.number("--players", 1, 4, players);
+    commandLine.number("--seed", 0, ~0ULL, seed);
+    commandLine.text("--trace", "a file name", tracePath);
+    if (const auto status = commandLine.parse(argc, argv)) return *status;
+    if (!games) return commandLine.refuse("--games is missing");
+    if (!players) return commandLine.refuse("--players is missing");
+    if (!seed) return commandLine.refuse("--seed is missing");
+    const struct {
+        unsigned long long games, players, seed;
+        std::string tracePath;
+    } options{*games, *players, *seed, tracePath.value_or("")};
 
     const bool tracing = !options.tracePath.empty();
     std::ofstream traceFile;

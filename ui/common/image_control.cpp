@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
+#include "modal_guard.h"
+
 namespace panoly {
 
 namespace {
@@ -46,7 +48,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ImageControl::click() {
-    if (isEnabled()) emit clicked(index_);
+    if (isEnabled() && !blockedByModal(this)) emit clicked(index_);
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

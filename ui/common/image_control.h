@@ -14,7 +14,8 @@ class ImageControl : public PictureWidget {
     Q_OBJECT
 public:
     ImageControl(int index, QSize size, QWidget* parent);
-    // A click made by other means than the mouse: ignored while disabled.
+    // A click made by other means than the mouse: ignored while disabled or
+    // behind a modal window.
     void click();
 
 signals:

@@ -1,6 +1,7 @@
 // FrmBorvan: the Info window's widgets, drawn from the animation's state.
 #include "frm_borvan.h"
 
+#include <QByteArrayView>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -103,9 +104,11 @@ FrmBorvan::FrmBorvan(TimerDriver& timers)
             w = txtText_;
         } else {
             auto* o = new ImageControl(static_cast<int>(n.control), {n.width, n.height}, this);
-            const QPixmap picture = assets::loadPicture(QString::fromLatin1(pictureOf(n.control)));
-            o->setPicture(picture);
-            o->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
+            const char* path = pictureOf(n.control);
+            o->setPicture(pictures_.ref(path));
+            // A photograph (in both sizes) covers its control; nothing under
+            // it needs painting. The others may carry transparent pixels.
+            o->setAttribute(Qt::WA_OpaquePaintEvent, QByteArrayView(path).endsWith(".jpg"));
             if (n.control == Control::imgInfo)
                 connect(o, &ImageControl::clicked, this, [this] { animation_.imgInfo_Click(); });
             o->setFocusPolicy(Qt::NoFocus);
@@ -156,16 +159,18 @@ FrmBorvan* FrmBorvan::open(TimerDriver& timers, const QWidget* over) {
 }
 
 void execInfo(TimerDriver& timers, const QWidget* over) {
+    QPointer<QWidget> owner = over ? const_cast<QWidget*>(over)->window() : nullptr;
+    // The control that has the keyboard gets it back, with its cursor.
+    QPointer<QWidget> hadFocus = owner ? owner->focusWidget() : nullptr;
     QPointer<FrmBorvan> w = FrmBorvan::open(timers, over);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();
-    // The keyboard goes back to the window that opened Info, also where no
-    // window manager hands it back.
-    if (over) {
-        QWidget* owner = const_cast<QWidget*>(over)->window();
+    // Also where no window manager hands the keyboard back.
+    if (owner) {
         owner->activateWindow();
-        owner->setFocus(Qt::ActiveWindowFocusReason);
+        QWidget* focus = hadFocus && hadFocus->isVisible() && hadFocus->isEnabled() ? hadFocus.data() : owner.data();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

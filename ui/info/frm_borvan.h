@@ -7,6 +7,7 @@
 #include <array>
 
 #include "info_animation.h"
+#include "picture_cache.h"
 
 class QPlainTextEdit;
 
@@ -53,6 +54,9 @@ private:
     void dismiss() override;
 
     InfoAnimation animation_;
+    // Each picture is decoded when its control first shows: the maker's
+    // picture only at the end of the animation, if at all.
+    PictureCache pictures_;
 
     std::array<QWidget*, kControls> controls_{};
     QPlainTextEdit* txtText_ = nullptr;
@@ -62,6 +66,7 @@ private:
 // The main window's Info command: loads the Info window, shows it
 // application-modal and returns once it has closed. The caller's timers keep
 // ticking meanwhile (a local event loop runs), but its windows take no input.
+// The control of `over`'s window that had the keyboard gets it back.
 void execInfo(TimerDriver& timers, const QWidget* over = nullptr);
 
 }  // namespace panoly::info

@@ -3,14 +3,15 @@
 #include "frm_panoly.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 
+#include "board_keys.h"
 #include "frm_borvan.h"
+#include "modal_guard.h"
 #include "window_font.h"
 
 namespace panoly {
@@ -29,13 +30,6 @@ const std::array<NameLabel, 5> kNameLabels{{{0, 0, {}},
                                             {91, 385, {0, 128, 128}}}};
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
-
-// What a piece's place (Pozice) means to a player.
-QString whereIs(int position) {
-    if (position == 0) return QStringLiteral("v základně");
-    if (position <= kRingSquares) return QStringLiteral("na poli %1").arg(position);
-    return QStringLiteral("v domečku, na %1. poli").arg(position - kRingSquares);
-}
 
 }  // namespace
 
@@ -58,10 +52,21 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     buildMenu();
     buildBoard();
     stackControls();
+
+    descriptions_ = std::make_unique<BoardDescriptions>(
+        *hra_, BoardControls{imgKostka[0], &imgKostka, &imgFig, &lblJmenoHrace, &picStupne});
+    announcer_ = new Announcer(*hra_, board);
+    pointer_ = new BoardPointer(*hra_, board, imgKostka[0], imgFig);
+    hra_->addWatcher(*descriptions_);
+    hra_->addWatcher(*announcer_);
+
     Form_Load();
     syncAll();
     hra_->board.setView(this);
-    updatePointer();
+    pointer_->refresh();
+    // During play the keyboard stays on the board: its keys, and the
+    // announcements a screen reader speaks for it.
+    board->setFocus();
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,11 +76,16 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
 }
 
 FrmPanoly::~FrmPanoly() {
-    // The child widgets outlive this body; the game must stop talking to them.
+    // The game must stop talking to the controls, and no tick may reach it.
     hra_->board.setView(nullptr);
     hra_->panel.setView(nullptr);
-    // Stop every timer before the game goes, so no tick can reach it.
+    hra_->removeWatcher(*announcer_);
+    hra_->removeWatcher(*descriptions_);
     for (Timer* t : hra_->timers()) t->stop();
+    // The controls refer to the game and to the picture cache, members that
+    // go after this body; the controls go first.
+    delete board;
+    board = nullptr;
 }
 
 void FrmPanoly::buildMenu() {
@@ -94,12 +104,12 @@ void FrmPanoly::buildMenu() {
 void FrmPanoly::buildBoard() {
     board = new BoardWidget(pictures_.board(), this);
     board->setAccessibleName(QStringLiteral("Herní deska"));
+    board->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(board);
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
     imgKostka[0]->move(qpoint(kDiePosition));
     connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
-    imgKostka[0]->installEventFilter(this);
     for (int face = 1; face <= 6; ++face) {
         imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, board);
         imgKostka[face]->setPicture(pictures_.dieFace(face));
@@ -109,7 +119,6 @@ void FrmPanoly::buildBoard() {
         imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
         imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
-        imgFig[k]->installEventFilter(this);
     }
     const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
@@ -117,6 +126,8 @@ void FrmPanoly::buildBoard() {
         // A name is shown as typed, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setFont(nameFont);
+        // A long name lies over pieces; a click on it goes to the piece under it.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, kNameLabels[p].colour);
         label->setPalette(pal);
@@ -158,9 +169,25 @@ void FrmPanoly::syncAll() {
     for (int p = 1; p <= kPlayers; ++p) boardChanged(BoardPart::Label, p);
     boardChanged(BoardPart::Intro, 0);
     for (int i = 0; i <= 3; ++i) boardChanged(BoardPart::Podium, i);
+    descriptions_->describeAll();
 }
 
 void FrmPanoly::Form_Load() { hra_->board.moveIntro({0, 0}); }
+
+bool FrmPanoly::covered(const QWidget* w) const {
+    const Board& model = hra_->board;
+    return (model.introVisible() && picUvod->geometry().contains(w->geometry())) ||
+           (model.podiumVisible(0) && picStupne[0]->geometry().contains(w->geometry()));
+}
+
+void FrmPanoly::showPiece(int k) { imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(imgFig[k])); }
+
+void FrmPanoly::showUncovered() {
+    for (int k = 1; k <= kPieces; ++k) showPiece(k);
+    imgKostka[0]->setVisible(!covered(imgKostka[0]));
+    for (int p = 1; p <= kPlayers; ++p)
+        lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(lblJmenoHrace[p]));
+}
 
 void FrmPanoly::boardChanged(BoardPart part, int index) {
     const Board& model = hra_->board;
@@ -169,14 +196,20 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         const PieceImage& piece = model.piece(index);
         imgFig[index]->move(qpoint(piece.pos));
         imgFig[index]->setEnabled(piece.enabled);
-        imgFig[index]->setVisible(piece.visible);
-        describePiece(index);
+        showPiece(index);
+        descriptions_->describePiece(index);
+        pointer_->refresh();
         break;
     }
     case BoardPart::Die: {
+        // Ten times a second only the face changes; the rest follows
+        // whether the die is live.
         imgKostka[0]->setPicture(pictures_.dieFace(model.dieFace()));
-        imgKostka[0]->setEnabled(model.dieEnabled());
-        describeDie();
+        if (imgKostka[0]->isEnabled() != model.dieEnabled()) {
+            imgKostka[0]->setEnabled(model.dieEnabled());
+            descriptions_->describeDie();
+            pointer_->refresh();
+        }
         break;
     }
     case BoardPart::Label: {
@@ -187,16 +220,17 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             label->adjustSize();  // grows to the right, keeps its left and top
             // The pieces and the podium name the player; the blink changes
             // only the label's visibility, which they do not read.
-            for (int k = firstPiece(index); k <= lastPiece(index); ++k) describePiece(k);
-            describePodium();
+            descriptions_->describePlayer(index);
         }
-        label->setVisible(model.labelVisible(index));
+        label->setVisible(model.labelVisible(index) && !covered(label));
         break;
     }
     case BoardPart::Intro:
         picUvod->move(qpoint(model.introPos()));
         picUvod->setVisible(model.introVisible());
         if (!model.introVisible()) board->update();
+        showUncovered();
+        pointer_->refresh();
         break;
     case BoardPart::Podium:
         if (index == 0) {
@@ -206,83 +240,13 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
             picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());
         }
         picStupne[index]->setVisible(model.podiumVisible(index));
-        describePodium();
+        descriptions_->describePodium();
+        if (index == 0) {
+            showUncovered();
+            pointer_->refresh();
+        }
         break;
     }
-    updatePointer();
-}
-
-bool FrmPanoly::personOnTurn() const {
-    const int p = hra_->state.NaTahu;
-    return p >= 1 && p <= kPlayers && hra_->state.Hraci[p][1] == 0;
-}
-
-bool FrmPanoly::dieLive() const { return hra_->board.dieEnabled() && personOnTurn(); }
-
-bool FrmPanoly::pieceLive(int k) const { return hra_->board.piece(k).enabled && personOnTurn(); }
-
-QString FrmPanoly::playerName(int player) const {
-    const std::string& caption = hra_->board.labelCaption(player);
-    return QString::fromStdString(caption.empty() ? defaultPlayerName(player) : caption);
-}
-
-void FrmPanoly::describeDie() {
-    ImageControl* die = imgKostka[0];
-    const bool live = dieLive();
-    die->setAccessibleName(QStringLiteral("Kostka"));
-    die->setAccessibleDescription(
-        QStringLiteral("Ukazuje %1. ").arg(hra_->board.dieFace()) +
-        (live ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.") : QStringLiteral("Teď nelze hodit.")));
-}
-
-void FrmPanoly::describePiece(int k) {
-    const int player = ownerOf(k);
-    const int number = k - firstPiece(player) + 1;
-    const bool live = pieceLive(k);
-    imgFig[k]->setAccessibleName(QStringLiteral("%1, figurka %2").arg(playerName(player)).arg(number));
-    QString where = whereIs(hra_->state.Pozice[k]);
-    where[0] = where[0].toUpper();
-    if (live) where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1").arg(number);
-    imgFig[k]->setAccessibleDescription(where + u'.');
-}
-
-void FrmPanoly::describePodium() {
-    const Board& model = hra_->board;
-    QStringList places;
-    for (int slot = 1; slot <= 3; ++slot) {
-        const int player = model.slotPlayer(slot);
-        QString place = QStringLiteral("%1. místo").arg(slot);
-        if (player) {
-            place += QStringLiteral(": ") + playerName(player);
-            places << place;
-        }
-        picStupne[slot]->setAccessibleName(place);
-    }
-    picStupne[0]->setAccessibleName(QStringLiteral("Stupně vítězů"));
-    picStupne[0]->setAccessibleDescription(places.join(QStringLiteral(", ")));
-}
-
-// Qt shows a widget's own pointer only when the mouse entered it while it
-// was enabled, so a control coming alive under a still mouse would keep the
-// arrow. The board therefore carries the pointer for whatever lies under the
-// mouse, and it is worked out again on every change of the board and every
-// time the mouse crosses the edge of the die or a piece.
-void FrmPanoly::updatePointer() {
-    bool live = false;
-    const QPoint at = board->mapFromGlobal(QCursor::pos());
-    if (board->rect().contains(at)) {
-        const QWidget* under = board->childAt(at);
-        if (under == imgKostka[0]) live = dieLive();
-        for (int k = 1; k <= kPieces && !live; ++k)
-            if (under == imgFig[k]) live = pieceLive(k);
-    }
-    const Qt::CursorShape shape = live ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (board->cursor().shape() != shape) board->setCursor(shape);
-}
-
-bool FrmPanoly::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) updatePointer();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {
@@ -291,32 +255,31 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (dieLive()) hra_->clickDie();
-        break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4: {
-        const int p = hra_->state.NaTahu;
-        if (p < 1 || p > kPlayers) break;
-        const int k = firstPiece(p) + (event->key() - Qt::Key_1);
-        if (pieceLive(k)) hra_->clickPiece(k);
-        break;
-    }
-    default:
+    const KeyPress press = keyPressOf(*event);
+    const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (isThrowKey(press))
+        hra_->clickDie();
+    else if (const int n = pieceKeyNumber(press))
+        hra_->clickPiece(hra_->pieceOfPlayerOnTurn(n));
+    else if (plain && event->key() == Qt::Key_S)
+        announcer_->readSituation();
+    else if (plain && event->key() == Qt::Key_O)
+        announcer_->repeatLast();
+    else {
         QMainWindow::keyPressEvent(event);
         return;
     }
     event->accept();
 }
 
-void FrmPanoly::mnuNovaHra_Click() { hra_->mnuNovaHra_Click(); }
+// A screen reader can trigger the menu's commands past the open Info window;
+// they wait for it to close like everything else.
+void FrmPanoly::mnuNovaHra_Click() {
+    if (!blockedByModal(this)) hra_->mnuNovaHra_Click();
+}
 
 void FrmPanoly::mnuKonec_Click() {
+    if (blockedByModal(this)) return;
     // Ends at once: no pending tick of this program runs afterwards.
     for (Timer* t : hra_->timers()) t->stop();
     QApplication::closeAllWindows();
@@ -324,6 +287,7 @@ void FrmPanoly::mnuKonec_Click() {
 }
 
 void FrmPanoly::mnuInfo_Click() {
+    if (blockedByModal(this)) return;
     QPointer<FrmPanoly> self(this);
     infoOpen_ = true;
     info::execInfo(timers_, this);

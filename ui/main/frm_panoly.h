@@ -1,9 +1,8 @@
 // The main window frmPanoly: the board with its pieces, die, name labels,
-// intro and podium pictures, the setup panel and the menu. It draws what the
-// game's Board says and forwards clicks, keys and menu commands to the game;
-// the game's timers tick through precise QTimers. Over a control a person can
-// use just now the pointer is a pointing hand, and every control carries an
-// accessible name in Czech that follows the game.
+// intro and podium pictures, the setup panel and the menu. It lays out the
+// controls, draws what the game's Board says and wires input to the game;
+// the pointer, the board's keys, the accessible texts and the announcements
+// each live in a unit of their own.
 #pragma once
 
 #include <QAction>
@@ -12,14 +11,17 @@
 #include <array>
 #include <memory>
 
+#include "announcer.h"
+#include "board_descriptions.h"
+#include "board_pointer.h"
 #include "board_widget.h"
 #include "borvan_funkce.h"
 #include "hra.h"
 #include "image_control.h"
 #include "picture_box.h"
 #include "pictures.h"
-#include "timer.h"
 #include "setup_panel_widget.h"
+#include "timer.h"
 
 namespace panoly {
 
@@ -34,6 +36,7 @@ public:
     ~FrmPanoly() override;
 
     Hra& hra() { return *hra_; }
+    Announcer& announcer() { return *announcer_; }
     void boardChanged(BoardPart part, int index) override;
 
     // Controls by their names and indexes, for tests and tools.
@@ -52,18 +55,12 @@ public:
     void mnuKonec_Click();
     void mnuInfo_Click();
 
-    // The die takes a person's throw; piece k is offered to a person.
-    bool dieLive() const;
-    bool pieceLive(int k) const;
-    // The name a player is known by: the label's caption, or "hráč p" while it is empty.
-    QString playerName(int player) const;
-
 protected:
-    // Space or Enter throws a live die; 1-4 move the player's first to
-    // fourth piece when it is offered. Only while the panel and the Info
-    // window are closed.
+    // The board's keys, while the panel and the Info window are closed:
+    // Space or Enter throws a live die, the number row's and the keypad's
+    // 1-4 move the player's first to fourth piece when it is offered, S reads
+    // the whole situation and O the last announcement again.
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -71,16 +68,22 @@ private:
     void stackControls();
     void Form_Load();
     void syncAll();
-    bool personOnTurn() const;
-    void describeDie();
-    void describePiece(int k);
-    void describePodium();
-    void updatePointer();
+    // A control under the opaque intro or podium is hidden: nobody sees it,
+    // so neither the mouse nor assistive technology may find it.
+    bool covered(const QWidget* w) const;
+    void showPiece(int k);
+    void showUncovered();
 
+    // The game outlives every control: the destructor deletes the board,
+    // with every control on it, before these members go.
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Hra> hra_;
     Pictures pictures_;
     TimerDriver& timers_;
+    std::unique_ptr<BoardDescriptions> descriptions_;
+    Announcer* announcer_ = nullptr;      // child of the board
+    BoardPointer* pointer_ = nullptr;     // child of the board
+    bool dieLiveShown_ = false;
     bool infoOpen_ = false;
 };
 

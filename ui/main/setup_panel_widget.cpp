@@ -3,7 +3,9 @@
 #include "setup_panel_widget.h"
 
 #include <QFont>
+#include <QKeyEvent>
 
+#include "modal_guard.h"
 #include "window_font.h"
 
 namespace panoly {
@@ -99,21 +101,24 @@ void SetupPanelWidget::build() {
     for (int p = 1; p <= kPlayers; ++p) {
         optPocetHracu[p] = option(QString::fromUtf8(kCountCaptions[p]), kCountOptionPlace[p], countGroup, p, this);
         optPocetHracu[p]->setAccessibleDescription(QStringLiteral("Počet hráčů"));
-        connect(optPocetHracu[p], &QRadioButton::clicked, this, [this, p] { hra_.clickPlayerCount(p); });
+        connect(optPocetHracu[p], &QRadioButton::toggled, this, [this, p](bool on) {
+            optionToggled(optPocetHracu[p], on, &Hra::clickPlayerCount, p);
+        });
 
         auto* txt = new QLineEdit(this);
         place(txt, kNameBoxPlace[p]);
         txt->setFont(windowFont(11.25, false));
         paint(txt, kNameBoxColours[p]);
         connect(txt, &QLineEdit::textEdited, this,
-                [this, p](const QString& text) { hra_.typeName(p, text.toStdString()); });
+                [this, p](const QString& text) { forward([this, p, &text] { hra_.typeName(p, text.toStdString()); }); });
         txt->setAccessibleName(QStringLiteral("Jméno hráče %1").arg(p));
         txtJmenoHrace[p] = txt;
 
         auto* chk = new QCheckBox(this);
         place(chk, kComputerBoxPlace[p]);
         paint(chk, Qt::white);
-        connect(chk, &QCheckBox::clicked, this, [this, p] { hra_.clickComputerBox(p); });
+        connect(chk, &QCheckBox::toggled, this,
+                [this, p, chk](bool on) { optionToggled(chk, on, &Hra::clickComputerBox, p); });
         chk->setAccessibleName(QStringLiteral("Za hráče %1 hraje počítač").arg(p));
         chkPCHrac[p] = chk;
     }
@@ -121,13 +126,14 @@ void SetupPanelWidget::build() {
         // Captions come from the panel's state, with the names.
         optZacina[i] = option(QString(), kStarterOptionPlace[i], starterGroup, i, frmZacina);
         optZacina[i]->setAccessibleDescription(QStringLiteral("Začíná"));
-        connect(optZacina[i], &QRadioButton::clicked, this, [this, i] { hra_.clickStarter(i); });
+        connect(optZacina[i], &QRadioButton::toggled, this,
+                [this, i](bool on) { optionToggled(optZacina[i], on, &Hra::clickStarter, i); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);
     cmdStart->setFont(windowFont(9.75, false));
     cmdStart->setAccessibleDescription(QStringLiteral("Rozestaví figurky a začne hru"));
-    connect(cmdStart, &QPushButton::clicked, this, [this] { hra_.cmdStart_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { forward([this] { hra_.cmdStart_Click(); }); });
 
     // Names first, then the count, the computer boxes, who starts, START.
     QWidget* previous = txtJmenoHrace[1];
@@ -141,6 +147,33 @@ void SetupPanelWidget::build() {
     for (int p = 1; p <= kPlayers; ++p) chain(optZacina[p]);
     chain(cmdStart);
     chain(optZacina[0]);
+}
+
+template <typename Input>
+void SetupPanelWidget::forward(Input input) {
+    if (blockedByModal(this))
+        syncAll();
+    else
+        input();
+}
+
+void SetupPanelWidget::optionToggled(QAbstractButton* button, bool checked, void (Hra::*click)(int), int index) {
+    if (writing_) return;
+    // Of an option group only the option switched on is clicked; a check
+    // box is clicked either way.
+    if (qobject_cast<QRadioButton*>(button) && !checked) return;
+    forward([this, click, index] { (hra_.*click)(index); });
+    // Whatever the game made of it, the controls show the game's state.
+    syncAll();
+}
+
+void SetupPanelWidget::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        cmdStart->click();
+        event->accept();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
 }
 
 // Tab and Shift+Tab stop once in each option group, on its selected option
@@ -168,6 +201,8 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
 
 
 void SetupPanelWidget::syncAll() {
+    const bool wasWriting = writing_;
+    writing_ = true;
     panelChanged(PanelPart::Frame, 0);
     for (int p = 1; p <= kPlayers; ++p) {
         panelChanged(PanelPart::PlayerCount, p);
@@ -175,16 +210,28 @@ void SetupPanelWidget::syncAll() {
         panelChanged(PanelPart::ComputerBox, p);
     }
     for (int i = 0; i <= kPlayers; ++i) panelChanged(PanelPart::Starter, i);
+    writing_ = wasWriting;
 }
 
 void SetupPanelWidget::panelChanged(PanelPart part, int index) {
     const SetupPanel& model = hra_.panel;
+    const bool wasWriting = writing_;
+    writing_ = true;
     switch (part) {
     case PanelPart::Frame:
-        // A closing panel hands the keyboard back to the window: none of its
-        // hidden controls keeps the focus and eats the board's keys.
-        if (!model.visible() && isAncestorOf(window()->focusWidget())) window()->setFocus();
-        setVisible(model.visible());
+        if (model.visible() == isVisibleTo(parentWidget())) break;
+        if (model.visible()) {
+            setVisible(true);
+            // An opening panel takes the keyboard, in the first name box
+            // with its name selected, as Tab would leave it: typing replaces it.
+            txtJmenoHrace[1]->setFocus(Qt::TabFocusReason);
+            txtJmenoHrace[1]->selectAll();
+        } else {
+            // A closing panel hands the keyboard back to the board: none of
+            // its hidden controls keeps the focus and eats the board's keys.
+            if (isAncestorOf(window()->focusWidget())) parentWidget()->setFocus(Qt::OtherFocusReason);
+            setVisible(false);
+        }
         break;
     case PanelPart::PlayerCount:
         for (int p = 1; p <= kPlayers; ++p) {
@@ -213,6 +260,7 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
         }
         break;
     }
+    writing_ = wasWriting;
 }
 
 }  // namespace panoly

@@ -35,12 +35,23 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    // Enter anywhere in the panel presses START.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
     void syncAll();
+    // Hands a person's input to the game, unless a modal window is open (a
+    // screen reader's Press and Toggle reach a control past it); the
+    // controls then show the panel's state again.
+    template <typename Input>
+    void forward(Input input);
+    // A change of a box or an option by any means (the mouse, Space, a
+    // screen reader's Toggle) is the person's click, unless the panel wrote it.
+    void optionToggled(QAbstractButton* button, bool checked, void (Hra::*click)(int), int index);
 
     Hra& hra_;
+    bool writing_ = false;  // the panel writes its controls from the game's state
 };
 
 }  // namespace panoly

@@ -1,0 +1,395 @@
+// Playing by ear: the game's announcements as assistive technology receives
+// them (a change of the focused board's description, caught by Qt's
+// accessibility update handler), a whole game played by a test player that
+// knows only what it hears, a table of events and their sentences, and the
+// accessibility tree that shows only what a person sees, every control named.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <random>
+#include <QtGui/private/qguiapplication_p.h>
+#include <gtest/gtest.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "frm_panoly.h"
+#include "scripted_random.h"
+#include "virtual_clock.h"
+
+// Announcements print as text when a test fails.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace panoly {
+namespace {
+
+// What a screen reader hears: the board's description each time it changes.
+std::vector<QString>* heard = nullptr;
+QObject* listenedTo = nullptr;
+
+void hear(QAccessibleEvent* e) {
+    if (heard && e->object() == listenedTo && e->type() == QAccessible::DescriptionChanged)
+        heard->push_back(QAccessible::queryAccessibleInterface(listenedTo)->text(QAccessible::Description));
+}
+
+struct ChosenFace final : RandomSource {
+    double r = 0.5;
+    double next() override { return r; }
+};
+
+// Switches accessibility on as a screen reader's arrival does on a desktop
+// (Qt's platform layer, which its own accessibility tests use too), and
+// listens to the board.
+void setAccessibilityActive(bool on) {
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(on);
+}
+
+class Listening {
+public:
+    explicit Listening(QWidget* board) {
+        heard = &said;
+        listenedTo = board;
+        QAccessible::installUpdateHandler(hear);
+        setAccessibilityActive(true);
+    }
+    ~Listening() {
+        setAccessibilityActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        heard = nullptr;
+        listenedTo = nullptr;
+    }
+    std::vector<QString> said;
+};
+
+void press(QWidget* w, int key, const QString& text, quint32 scanCode = 0) {
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, scanCode, 0, 0, text);
+    QApplication::sendEvent(target, &event);
+}
+
+// --- A whole game by ear -------------------------------------------------------
+
+// The test player hears its turn, throws, picks the offered piece that lands
+// furthest on by the announced squares (into the home first), presses the
+// Czech layout's key for it, and plays to the podium; the podium it hears is
+// the game's.
+TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
+    VirtualClock clock;
+    MixedRandom random(5, [&clock] { return clock.now(); });
+    FrmPanoly window(clock, &random);
+    window.show();
+    Listening ears(window.board);
+
+    window.mnuNovaHra->trigger();
+    SetupPanelWidget& panel = *window.frmStartHry;
+    for (QChar ch : QStringLiteral("Eliška")) press(&window, 0, QString(ch));
+    QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
+    press(&window, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_FALSE(panel.isVisible());
+    ASSERT_EQ(window.focusWidget(), window.board);
+
+    static const QRegularExpression offeredPiece(QStringLiteral("figurka (\\d) (z[^;.]*)"));
+    static const QRegularExpression landing(QStringLiteral("(do domečku na|na) (\\d+)\\.? pole|na start|(\\d+)\\. pole domečku"));
+    static constexpr std::array<char16_t, 5> czechKey{u' ', u'+', u'ě', u'š', u'č'};
+    std::size_t read = 0;
+    int throws = 0;
+    int moves = 0;
+    QString podium;
+    // A person takes a moment to act on what they heard: the die goes on
+    // rolling meanwhile.
+    std::mt19937 pause(17);
+    int actAt = -1;
+    std::function<void()> action;
+    for (int step = 0; step < 200000 && podium.isEmpty(); ++step) {
+        clock.advance(100);
+        QCoreApplication::processEvents();
+        if (action && step >= actAt) {
+            action();
+            action = nullptr;
+            QCoreApplication::processEvents();
+        }
+        while (read < ears.said.size()) {
+            const QString text = ears.said[read++];
+            if (text.startsWith(QStringLiteral("Konec hry.")) || text.contains(QStringLiteral(" Konec hry. "))) {
+                podium = text.mid(text.indexOf(QStringLiteral("Konec hry.")));
+                break;
+            }
+            actAt = step + std::uniform_int_distribution<int>(2, 12)(pause);
+            if (text.contains(QStringLiteral("Může házet")) || text.contains(QStringLiteral("Eliška může házet"))) {
+                action = [&] {
+                    press(&window, Qt::Key_Space, QStringLiteral(" "), 65);
+                    ++throws;
+                };
+            } else if (text.contains(QStringLiteral("Může táhnout:"))) {
+                int best = 0;
+                int bestScore = -1;
+                const QString offers = text.mid(text.indexOf(QStringLiteral("Může táhnout:")));
+                for (auto m = offeredPiece.globalMatch(offers); m.hasNext();) {
+                    const auto piece = m.next();
+                    const QString where = piece.captured(2);
+                    int score = 0;
+                    if (where.contains(QStringLiteral("do domečku")) || where.contains(QStringLiteral("pole domečku")))
+                        score = 100;
+                    else if (const auto to = landing.match(where.mid(where.indexOf(QStringLiteral(" na ")))); to.hasMatch())
+                        score = to.captured(2).toInt();
+                    if (score > bestScore) bestScore = score, best = piece.captured(1).toInt();
+                }
+                ASSERT_GE(best, 1) << text.toStdString();
+                action = [&, best] {
+                    press(&window, 0, QString(QChar(czechKey[best])), 9 + best);
+                    ++moves;
+                };
+            }
+        }
+    }
+    ASSERT_FALSE(podium.isEmpty()) << "no end of the game heard; last heard: "
+                                   << (ears.said.size() > 3 ? (ears.said[ears.said.size() - 3] + " | " + ears.said[ears.said.size() - 2] + " | " + ears.said.back()).toStdString() : std::string())
+                                   << " dieEnabled " << window.hra().board.dieEnabled() << " naTahu " << window.hra().state.NaTahu
+                                   << " focus " << (window.focusWidget() ? window.focusWidget()->metaObject()->className() : "none");
+    EXPECT_TRUE(window.hra().gameOver());
+    EXPECT_GT(throws, 20);
+    EXPECT_GT(moves, 4);
+    QStringList places;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (const int p = window.hra().board.slotPlayer(slot))
+            places << QStringLiteral("%1. místo: %2").arg(slot).arg(p == 1 ? QStringLiteral("Eliška") : QStringLiteral("PC"));
+    EXPECT_EQ(podium, QStringLiteral("Konec hry. ") + places.join(QStringLiteral(", ")) + u'.');
+}
+
+// --- Events and their sentences ------------------------------------------------
+
+class Sentences : public ::testing::Test {
+protected:
+    Sentences() : window(clock, &random), ears(window.board) { window.show(); }
+
+    // Two people, Eliška and Petr (or the computer PC), Eliška starts.
+    void start(bool computer = false) {
+        window.mnuNovaHra->trigger();
+        SetupPanelWidget& panel = *window.frmStartHry;
+        for (QChar ch : QStringLiteral("Eliška")) press(&window, 0, QString(ch));
+        QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
+        if (computer) {
+            QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
+        } else {
+            panel.txtJmenoHrace[2]->setFocus(Qt::TabFocusReason);
+            panel.txtJmenoHrace[2]->selectAll();
+            for (QChar ch : QStringLiteral("Petr")) press(&window, 0, QString(ch));
+        }
+        QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
+        press(&window, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_FALSE(panel.isVisible());
+    }
+    void place(int k, int position) {
+        window.hra().state.Pozice[k] = static_cast<i16>(position);
+        if (position > kRingSquares) {
+            const int p = ownerOf(k);
+            window.hra().board.movePiece(k, kDomecek[4 * (p - 1) + position - kRingSquares]);
+        } else {
+            window.hra().board.movePiece(k, position ? kTrasa[position] : kZaklad[k]);
+        }
+        if (position > kRingSquares || (ownerOf(k) != 1 && position >= 1 && position < startSquare(ownerOf(k)))) {
+            window.hra().state.PresCtyricet[k] = kTrue;
+            window.hra().state.ZaSedmou[k] = kTrue;
+        }
+    }
+    void rollTo(int face) {
+        random.r = rFor(face, 1, 5);
+        clock.advance(kDieTickMs);
+    }
+    // What was heard since the last call, one announcement a line.
+    QString news() {
+        QCoreApplication::processEvents();
+        QStringList out;
+        for (; read_ < ears.said.size(); ++read_) out << ears.said[read_];
+        return out.join(u'\n');
+    }
+    void key(int k, const QString& text) { press(&window, k, text); }
+
+    ChosenFace random;
+    VirtualClock clock;
+    FrmPanoly window;
+    Listening ears;
+    std::size_t read_ = 0;
+};
+
+TEST_F(Sentences, TheStartAndWhoBegins) {
+    start();
+    EXPECT_EQ(news(), "Nová hra: Eliška, Petr. Začíná Eliška. Může házet.");
+}
+
+TEST_F(Sentences, AThrowThatCannotBeUsedAndTheThrowAgain) {
+    start();
+    news();
+    rollTo(2);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hodila 2. Nelze táhnout.");
+    clock.advance(kPauseMs);
+    EXPECT_EQ(news(), "Eliška může házet znovu.");
+}
+
+TEST_F(Sentences, ASixOffersThePiecesOutOfTheBase) {
+    start();
+    place(2, 1);
+    news();
+    rollTo(6);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hodila 6. Může táhnout: figurka 2 z pole 1 na pole 7.");
+    key(Qt::Key_2, "2");
+    EXPECT_EQ(news(), "Eliška táhne figurkou 2 z pole 1 na pole 7. Eliška může házet znovu.");
+}
+
+TEST_F(Sentences, ASixWithTheStartFree) {
+    start();
+    news();
+    rollTo(6);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(),
+              "Eliška hodila 6. Může táhnout: figurka 1 ze základny na start; figurka 2 ze základny na start; "
+              "figurka 3 ze základny na start; figurka 4 ze základny na start.");
+}
+
+TEST_F(Sentences, ACaptureNamesWhoseBaseThePieceGoesBackTo) {
+    start();
+    place(1, 5);
+    place(6, 8);
+    news();
+    rollTo(3);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hodila 3. Může táhnout: figurka 1 z pole 5 na pole 8, tam stojí Petr.");
+    key(Qt::Key_1, "1");
+    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 5 na pole 8. Petr má figurku 2 zpět v základně. "
+                      "Na tahu je Petr. Může házet.");
+}
+
+TEST_F(Sentences, IntoTheHome) {
+    start();
+    place(1, 38);
+    news();
+    rollTo(4);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hodila 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
+    key(Qt::Key_1, "1");
+    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
+}
+
+TEST_F(Sentences, FinishingAndThePodium) {
+    start();
+    place(1, 40);
+    place(2, 42);
+    place(3, 43);
+    place(4, 44);
+    news();
+    rollTo(1);
+    key(Qt::Key_Space, " ");
+    news();
+    key(Qt::Key_1, "1");
+    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 40 do domečku na 1. pole. Eliška má všechny figurky v "
+                      "domečku, je na 1. místě. Konec hry. 1. místo: Eliška, 2. místo: Petr.");
+}
+
+TEST_F(Sentences, TheComputersTurn) {
+    start(true);
+    news();
+    rollTo(1);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hodila 1. Nelze táhnout.");
+    clock.advance(kPauseMs);
+    news();
+    rollTo(3);
+    key(Qt::Key_Space, " ");
+    clock.advance(kPauseMs);
+    news();
+    rollTo(5);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hodila 5. Nelze táhnout. Na tahu je počítač PC.");
+    random.r = rFor(6, 1, 5);
+    clock.advance(kPauseMs + kComputerDelayMs);
+    EXPECT_EQ(news(), "PC hodil 6.");
+    clock.advance(kComputerDelayMs);
+    EXPECT_TRUE(news().startsWith("PC táhne figurkou ")) << "the computer's move";
+}
+
+TEST_F(Sentences, AskingAgain) {
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(news(), "Hra ještě nezačala. Novou hru otevře F2.");
+    start();
+    place(5, 3);
+    news();
+    rollTo(6);
+    key(Qt::Key_Space, " ");
+    const QString throwNews = news();
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(news(),
+              "Na tahu je Eliška. Kostka ukazuje 6. Eliška: figurka 1 v základně, figurka 2 v základně, figurka 3 "
+              "v základně, figurka 4 v základně. Může táhnout: figurka 1 ze základny na start; figurka 2 ze "
+              "základny na start; figurka 3 ze základny na start; figurka 4 ze základny na start. Petr: figurka 1 "
+              "na poli 3, figurka 2 v základně, figurka 3 v základně, figurka 4 v základně.");
+    key(Qt::Key_O, "o");
+    EXPECT_EQ(news(), window.announcer().last());
+    EXPECT_FALSE(window.announcer().last().isEmpty());
+}
+
+TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
+    setAccessibilityActive(false);
+    start();
+    rollTo(6);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "");
+    EXPECT_TRUE(window.announcer().last().isEmpty());
+}
+
+// --- Only what is there ----------------------------------------------------------
+
+// Every control the accessibility tree offers as showing is one a person
+// sees, and has a name.
+void checkTree(QAccessibleInterface* node, const char* state, QStringList& faults) {
+    if (!node) return;
+    const QAccessible::State s = node->state();
+    QWidget* w = node->object() && node->object()->isWidgetType() ? static_cast<QWidget*>(node->object()) : nullptr;
+    if (w && !s.invisible && !w->isVisible()) faults << QStringLiteral("%1: %2 hidden but showing").arg(state, w->metaObject()->className());
+    static const QList<QAccessible::Role> controls{QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton,
+                                                   QAccessible::EditableText, QAccessible::StaticText,
+                                                   QAccessible::Graphic, QAccessible::PushButton};
+    if (!s.invisible && controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+        faults << QStringLiteral("%1: unnamed %2 at %3,%4")
+                      .arg(state, w ? w->metaObject()->className() : "?")
+                      .arg(node->rect().x())
+                      .arg(node->rect().y());
+    if (s.invisible) return;
+    for (int i = 0; i < node->childCount(); ++i) checkTree(node->child(i), state, faults);
+}
+
+TEST(AccessibleTree, ShowsOnlyWhatIsSeenAndNamesIt) {
+    VirtualClock clock;
+    MixedRandom random(9, [&clock] { return clock.now(); });
+    FrmPanoly window(clock, &random);
+    window.show();
+    QStringList faults;
+    const auto check = [&](const char* state) {
+        checkTree(QAccessible::queryAccessibleInterface(&window), state, faults);
+    };
+    check("intro");
+    for (int k = 1; k <= kPieces; ++k)
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.imgFig[k])->state().invisible) << "piece " << k;
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.imgKostka[0])->state().invisible) << "the die";
+    window.mnuNovaHra->trigger();
+    check("panel");
+    QTest::mouseClick(window.frmStartHry->optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
+    for (int p = 1; p <= 4; ++p) QTest::mouseClick(window.frmStartHry->chkPCHrac[p], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+    check("playing");
+    for (int i = 0; i < 20000 && !window.hra().gameOver(); ++i) clock.advance(1000);
+    ASSERT_TRUE(window.hra().gameOver());
+    check("podium");
+    for (int k = 1; k <= kPieces; ++k)
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.imgFig[k])->state().invisible) << "piece " << k;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace panoly

@@ -1,0 +1,324 @@
+// The board on the players' own setups, through the real widgets: long names
+// over the pieces, the number row of every common keyboard layout for every
+// player on turn, F2 and Enter in the setup panel, and the Info window that
+// keeps every input away, a screen reader's included, and hands the keyboard
+// back where it was.
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "board_keys.h"
+#include "frm_borvan.h"
+#include "frm_panoly.h"
+#include "layout_keys.h"
+#include "scripted_random.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+// The die shows one chosen face.
+struct ChosenFace final : RandomSource {
+    double r = 0.5;
+    double next() override { return r; }
+};
+
+struct Moves : GameEvents {
+    void thrown(int, int, unsigned) override { ++throws; }
+    void moved(int, int piece, int, int, int, bool, bool) override { lastMoved = piece, ++count; }
+    int throws = 0;
+    int count = 0;
+    int lastMoved = 0;
+};
+
+class Setups : public ::testing::Test {
+protected:
+    Setups() : window(clock, &random) {
+        window.hra().setEvents(&moves);
+        window.show();
+    }
+    ~Setups() override { window.hra().setEvents(nullptr); }
+
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    }
+    SetupPanelWidget& panel() { return *window.frmStartHry; }
+    Hra& hra() { return window.hra(); }
+    // Four people, `first` starts.
+    void start(int first) {
+        window.mnuNovaHra->trigger();
+        click(panel().optPocetHracu[4]);
+        click(panel().optZacina[first]);
+        click(panel().cmdStart);
+        ASSERT_FALSE(panel().isVisible());
+        ASSERT_EQ(hra().state.NaTahu, first);
+    }
+    void rollTo(int face) {
+        random.r = rFor(face, 1, 5);
+        clock.advance(kDieTickMs);
+    }
+    // A key as the focused control gets it from the platform.
+    void key(int k, const QString& text = {}, Qt::KeyboardModifiers mods = {}, quint32 scanCode = 0) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.focusWidget();
+        if (!target) target = &window;
+        QKeyEvent event(QEvent::KeyPress, k, mods, scanCode, 0, 0, text);
+        QApplication::sendEvent(target, &event);
+    }
+    // Puts piece k on `position` as the board's record says after a move.
+    void place(int k, int position) {
+        hra().state.Pozice[k] = static_cast<i16>(position);
+        hra().board.movePiece(k, kTrasa[position]);
+    }
+
+    ChosenFace random;
+    VirtualClock clock;
+    Moves moves;
+    FrmPanoly window;
+};
+
+// --- Keys of every layout, for every player on turn ------------------------
+
+struct KeyCase {
+    testing::LayoutKey key;
+    int player;
+};
+
+class LayoutKeys : public Setups, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(LayoutKeys, MoveThePieceTheKeyCarriesOfThePlayerOnTurn) {
+    const auto& [k, player] = GetParam();
+    start(player);
+    rollTo(6);
+    key(Qt::Key_Space);
+    ASSERT_EQ(moves.throws, 1);
+    key(k.key, QString::fromUtf16(k.text), k.modifiers, k.scanCode);
+    if (k.piece == 0) {
+        EXPECT_EQ(moves.count, 0);
+    } else {
+        EXPECT_EQ(moves.count, 1);
+        EXPECT_EQ(moves.lastMoved, firstPiece(player) + k.piece - 1);
+    }
+}
+
+std::vector<KeyCase> keyCases() {
+    std::vector<KeyCase> cases;
+    for (const auto& k : testing::layoutKeys())
+        for (int p = 1; p <= kPlayers; ++p) cases.push_back({k, p});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutKeys, ::testing::ValuesIn(keyCases()), [](const auto& test) {
+    return std::string(test.param.key.name) + "_player" + std::to_string(test.param.player);
+});
+
+// The board's reading of a key alone, for the keys that only throw.
+TEST(BoardKeys, SpaceAndEnterThrowWithoutCommandModifiers) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool throws;
+    } cases[] = {{Qt::Key_Space, {}, true},
+                 {Qt::Key_Return, {}, true},
+                 {Qt::Key_Enter, Qt::KeypadModifier, true},
+                 {Qt::Key_Space, Qt::ShiftModifier, true},
+                 {Qt::Key_Space, Qt::ControlModifier, false},
+                 {Qt::Key_Return, Qt::AltModifier, false},
+                 {Qt::Key_1, {}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(isThrowKey({c.key, {}, c.mods, 0}), c.throws) << c.key << " " << c.mods.toInt();
+}
+
+// --- Long names -------------------------------------------------------------
+
+// Name labels lie over pieces and let every click through to them: whoever
+// is on turn, a piece offered under any player's long name moves on a click
+// at its centre and at its top edge, and shows the hand.
+class LongName : public Setups, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
+    const int player = GetParam();
+    window.mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    for (int p = 1; p <= kPlayers; ++p) {
+        panel().txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
+        for (QChar ch : QStringLiteral("Dlouhé jméno hráčky Žofie Wágnerové-Šťastné")) key(0, QString(ch));
+    }
+    click(panel().optZacina[player]);
+    click(panel().cmdStart);
+
+    // The ring squares whose piece a label covers.
+    std::vector<int> under;
+    for (int square = 1; square <= kRingSquares; ++square) {
+        const QRect piece(kTrasa[square].x, kTrasa[square].y, kPieceWidth, kPieceHeight);
+        for (int p = 1; p <= kPlayers; ++p)
+            if (window.lblJmenoHrace[p]->geometry().intersects(piece)) {
+                under.push_back(square);
+                break;
+            }
+    }
+    ASSERT_GE(under.size(), 5u);
+    int tried = 0;
+    for (int square : under) {
+        for (const bool topEdge : {false, true}) {
+            const int k = firstPiece(player);
+            place(k, square);
+            hra().board.showLabel(player, true);  // as the blink shows it
+            rollTo(1);
+            key(Qt::Key_Space);
+            ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
+            const QPoint inPiece(kPieceWidth / 2, topEdge ? 1 : kPieceHeight / 2);
+            const QPoint onBoard = window.imgFig[k]->mapTo(window.board, inPiece);
+            QLabel* label = nullptr;
+            for (int p = 1; p <= kPlayers; ++p)
+                if (window.lblJmenoHrace[p]->isVisible() && window.lblJmenoHrace[p]->geometry().contains(onBoard))
+                    label = window.lblJmenoHrace[p];
+            if (label) ++tried;
+            // The pointer over it, as the mouse crossing into it sets it.
+            QCursor::setPos(window.board->mapToGlobal(onBoard));
+            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.board->mapToGlobal(onBoard)));
+            QApplication::sendEvent(window.imgFig[k], &enter);
+            EXPECT_EQ(window.board->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
+            // A real click: the window finds the control under the mouse.
+            const int before = moves.count;
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.board->mapTo(&window, onBoard));
+            EXPECT_EQ(moves.count, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
+            // Back to the player: a move of 1 ends the turn.
+            hra().state.NaTahu = static_cast<i16>(player);
+            hra().tmrCekaniKostky.stop();
+            hra().tmrPCKostka.stop();
+            hra().board.enableDie(true);
+            place(k, 0);
+        }
+    }
+    EXPECT_GE(tried, 3) << "clicks that landed on a label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Range(1, kPlayers + 1));
+
+// --- F2 and Enter -------------------------------------------------------------
+
+TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
+    ASSERT_EQ(window.focusWidget(), window.board);
+    QApplication::setActiveWindow(&window);  // shortcuts work in the active window
+    QTest::keyClick(window.board, Qt::Key_F2);
+    ASSERT_TRUE(panel().isVisible());
+    EXPECT_EQ(window.focusWidget(), panel().txtJmenoHrace[1]);
+    for (QChar ch : QStringLiteral("Eliška")) key(0, QString(ch));
+    EXPECT_EQ(hra().panel.name(1), "Eliška");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_TRUE(hra().personMayThrow());
+    EXPECT_EQ(window.focusWidget(), window.board) << "the board takes the keyboard for play";
+    rollTo(3);
+    key(Qt::Key_Space);
+    EXPECT_EQ(moves.throws, 1);
+}
+
+TEST_F(Setups, EnterAnywhereInThePanelPressesStart) {
+    for (QWidget* w : std::initializer_list<QWidget*>{panel().txtJmenoHrace[2], panel().chkPCHrac[1],
+                                                      panel().optPocetHracu[2], panel().optZacina[0],
+                                                      panel().cmdStart}) {
+        window.mnuNovaHra->trigger();
+        click(panel().optPocetHracu[2]);
+        w->setFocus();
+        key(Qt::Key_Enter, {}, Qt::KeypadModifier);
+        EXPECT_FALSE(panel().isVisible()) << w->metaObject()->className();
+        EXPECT_EQ(hra().state.PocetHracu, 2);
+    }
+}
+
+TEST_F(Setups, EnterOnARefusedStartLeavesThePanelAndTheGame) {
+    start(1);
+    rollTo(2);
+    key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
+    const GameState before = hra().state;
+    window.mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    click(panel().optZacina[4]);
+    click(panel().optPocetHracu[2]);  // player 4 who starts no longer takes part
+    ASSERT_EQ(hra().panel.starter(), 4);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(hra().state.PocetHracu, before.PocetHracu);
+    EXPECT_EQ(hra().state.NaTahu, before.NaTahu);
+    EXPECT_EQ(hra().state.Pozice, before.Pozice);
+}
+
+// --- The open Info window keeps everything away ------------------------------
+
+void accessibleAction(QWidget* w, const QString& action) {
+    QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_NE(ai->actionInterface(), nullptr);
+    ai->actionInterface()->doAction(action);
+}
+
+TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
+    start(1);
+    rollTo(6);
+    QPointer<info::FrmBorvan> info = info::FrmBorvan::open(clock, &window);
+    ASSERT_EQ(QApplication::activeModalWidget(), info.data());
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    accessibleAction(window.imgKostka[0], press);
+    EXPECT_EQ(moves.throws, 0) << "the die";
+    info->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    key(Qt::Key_Space);
+    ASSERT_EQ(moves.throws, 1);
+    info = info::FrmBorvan::open(clock, &window);
+    for (int k = 1; k <= 4; ++k) accessibleAction(window.imgFig[k], press);
+    EXPECT_EQ(moves.count, 0) << "an offered piece";
+    window.mnuNovaHra->trigger();
+    EXPECT_FALSE(hra().panel.visible()) << "the menu";
+    info->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    window.mnuNovaHra->trigger();
+    const SetupPanel settings = hra().panel;
+    info = info::FrmBorvan::open(clock, &window);
+    accessibleAction(panel().optPocetHracu[1], toggle);
+    accessibleAction(panel().chkPCHrac[2], toggle);
+    accessibleAction(panel().optZacina[0], toggle);
+    accessibleAction(panel().cmdStart, press);
+    QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000);  // Press is an animated click
+    EXPECT_EQ(hra().panel.playerCount(), settings.playerCount());
+    EXPECT_EQ(hra().panel.computer(2), settings.computer(2));
+    EXPECT_EQ(hra().panel.starter(), settings.starter());
+    EXPECT_TRUE(hra().panel.visible()) << "START";
+    EXPECT_FALSE(panel().optPocetHracu[1]->isChecked()) << "the option shows the game's state";
+    EXPECT_EQ(panel().chkPCHrac[2]->isChecked(), settings.computer(2) == 1);
+    info->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // With Info closed, the same actions act.
+    accessibleAction(panel().chkPCHrac[2], toggle);
+    EXPECT_EQ(hra().panel.computer(2), 1);
+    EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
+    accessibleAction(panel().optPocetHracu[3], toggle);
+    EXPECT_EQ(hra().panel.playerCount(), 3);
+}
+
+TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {
+    window.mnuNovaHra->trigger();
+    QLineEdit* box = panel().txtJmenoHrace[1];
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Eli"));
+    box->setCursorPosition(2);
+    QTimer::singleShot(0, [] {
+        if (QWidget* info = QApplication::activeModalWidget()) info->close();
+    });
+    window.mnuInfo->trigger();  // returns once Info has closed
+    EXPECT_EQ(window.focusWidget(), box);
+    EXPECT_EQ(box->cursorPosition(), 2);
+}
+
+}  // namespace
+}  // namespace panoly

@@ -1,0 +1,178 @@
+// Announcer: the game told in Czech sentences, for screen readers.
+#include "announcer.h"
+
+#include <QAccessibleEvent>
+#include <QWidget>
+
+#include "spoken_words.h"
+
+namespace panoly {
+
+namespace {
+
+QString titled(QString sentence) {
+    if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
+}  // namespace
+
+Announcer::Announcer(const Hra& hra, QWidget* board) : QObject(board), hra_(hra), board_(board) {
+    active_ = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer() { QAccessible::removeActivationObserver(this); }
+
+void Announcer::accessibilityActiveChanged(bool active) { active_ = active; }
+
+void Announcer::started(int players, int first) {
+    thrownThisTurn_ = false;
+    if (!active_) return;
+    QStringList who;
+    for (int p = 1; p <= players; ++p) who << playerTitle(hra_, p);
+    say(QStringLiteral("Nová hra: %1. Začíná %2.").arg(who.join(QStringLiteral(", ")), playerTitle(hra_, first)));
+    turnAnnouncedFor_ = first;
+}
+
+void Announcer::turnPassed(int player) {
+    thrownThisTurn_ = false;
+    if (!active_) return;
+    say(QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, player)));
+    turnAnnouncedFor_ = player;
+}
+
+void Announcer::dieLive(int player) {
+    if (!active_ || hra_.state.Hraci[player][1] != 0) return;  // a computer throws by itself
+    if (turnAnnouncedFor_ == player)
+        say(QStringLiteral("Může házet."));
+    else if (thrownThisTurn_)
+        say(QStringLiteral("%1 může házet znovu.").arg(playerName(hra_, player)));
+    else
+        say(QStringLiteral("%1 může házet.").arg(playerName(hra_, player)));
+}
+
+void Announcer::thrown(int player, int hod, unsigned offered) {
+    thrownThisTurn_ = true;
+    if (!active_) return;
+    const QString name = playerName(hra_, player);
+    say(QStringLiteral("%1 %2 %3.").arg(name, pastTense(name, QStringLiteral("hodil"))).arg(hod));
+    if (offered == 0)
+        say(QStringLiteral("Nelze táhnout."));
+    else if (hra_.state.Hraci[player][1] == 0)
+        say(offeredPieces());
+}
+
+void Announcer::moved(int player, int piece, int from, int to, int captured, bool, bool) {
+    if (!active_) return;
+    say(QStringLiteral("%1 táhne figurkou %2 %3.").arg(playerName(hra_, player)).arg(pieceNumber(piece)).arg(moveFromTo(from, to)));
+    if (captured)
+        say(QStringLiteral("%1 má figurku %2 zpět v základně.")
+                .arg(playerName(hra_, ownerOf(captured)))
+                .arg(pieceNumber(captured)));
+    bool allHome = true;
+    for (int k = firstPiece(player); k <= lastPiece(player); ++k) allHome = allHome && hra_.state.Pozice[k] > kRingSquares;
+    if (allHome) {
+        // The turn change that records the place comes after the move.
+        int place = 1;
+        for (int p = 1; p <= kPlayers; ++p)
+            if (p != player && hra_.state.Hraci[p][0] != 0) ++place;
+        say(QStringLiteral("%1 má všechny figurky v domečku, je na %2. místě.").arg(playerName(hra_, player)).arg(place));
+    }
+}
+
+void Announcer::ended(const std::array<int, 4>&) {
+    if (!active_) return;
+    say(QStringLiteral("Konec hry. ") + podium());
+}
+
+QString Announcer::offeredPieces() const {
+    QStringList pieces;
+    const int p = hra_.state.NaTahu;
+    for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
+        if (!hra_.board.piece(k).enabled) continue;
+        const int to = hra_.landingOf(k);
+        QString piece = QStringLiteral("figurka %1 %2").arg(pieceNumber(k)).arg(moveFromTo(hra_.state.Pozice[k], to));
+        if (to <= kRingSquares)
+            for (int j = 1; j <= kPieces; ++j)
+                if (ownerOf(j) != p && hra_.state.Pozice[j] == to)
+                    piece += QStringLiteral(", tam stojí %1").arg(playerName(hra_, ownerOf(j)));
+        pieces << piece;
+    }
+    return QStringLiteral("Může táhnout: %1.").arg(pieces.join(QStringLiteral("; ")));
+}
+
+QString Announcer::podium() const {
+    QStringList places;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (const int player = hra_.board.slotPlayer(slot))
+            places << QStringLiteral("%1. místo: %2").arg(slot).arg(playerName(hra_, player));
+    return places.join(QStringLiteral(", ")) + u'.';
+}
+
+void Announcer::readSituation() {
+    const GameState& s = hra_.state;
+    QStringList text;
+    const int p = s.NaTahu;
+    if (p < 1 || p > kPlayers || s.PocetHracu == 0) {
+        text << QStringLiteral("Hra ještě nezačala. Novou hru otevře F2.");
+    } else if (hra_.gameOver()) {
+        text << QStringLiteral("Konec hry. ") + podium();
+    } else {
+        text << QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, p));
+        bool offered = false;
+        for (int k = firstPiece(p); k <= lastPiece(p); ++k) offered = offered || hra_.board.piece(k).enabled;
+        if (hra_.personMayThrow())
+            text << QStringLiteral("Může házet.");
+        else if (hra_.dieRolling())
+            text << QStringLiteral("Kostka se točí.");
+        else
+            text << QStringLiteral("Kostka ukazuje %1.").arg(hra_.board.dieFace());
+        for (int i = 0; i < s.PocetHracu; ++i) {
+            const int player = (p - 1 + i) % s.PocetHracu + 1;
+            QStringList pieces;
+            for (int k = firstPiece(player); k <= lastPiece(player); ++k)
+                pieces << QStringLiteral("figurka %1 %2").arg(pieceNumber(k)).arg(whereIs(s.Pozice[k]));
+            text << QStringLiteral("%1: %2.").arg(playerName(hra_, player), pieces.join(QStringLiteral(", ")));
+            if (player == p && offered) text << offeredPieces();
+        }
+    }
+    last_ = text.join(u' ');
+    announce(last_);
+}
+
+void Announcer::repeatLast() {
+    if (last_.isEmpty()) {
+        readSituation();
+        return;
+    }
+    announce(last_);
+}
+
+void Announcer::say(const QString& sentence) {
+    pending_ << titled(sentence);
+    if (delivering_) return;
+    delivering_ = true;
+    QMetaObject::invokeMethod(this, &Announcer::deliver, Qt::QueuedConnection);
+}
+
+void Announcer::deliver() {
+    delivering_ = false;
+    turnAnnouncedFor_ = 0;
+    if (pending_.isEmpty()) return;
+    last_ = pending_.join(u' ');
+    pending_.clear();
+    announce(last_);
+}
+
+void Announcer::announce(const QString& text) {
+    if (board_->accessibleDescription() != text) {
+        board_->setAccessibleDescription(text);
+        return;
+    }
+    // The same words again are news all the same.
+    QAccessibleEvent event(board_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace panoly

@@ -1,0 +1,64 @@
+// Announcements: each thing that happens in a game becomes a short Czech
+// sentence a screen reader speaks without the player moving the keyboard:
+// the start and who begins, whose turn it is, each throw, that a person may
+// throw (again) or that nothing can move, the offered pieces with where each
+// would land, each move and capture, a player finishing, the podium.
+//
+// During play the keyboard stays on the board, and an announcement reaches
+// assistive technology as a change of the board's description, which a
+// screen reader speaks for the focused control on its own. The sentences of
+// one handler (a throw and what it offers, a move and the next turn) go out
+// together, once the handler has ended. Sentences are built only while
+// assistive technology is active; they only describe, and never touch the
+// game or its timers.
+#pragma once
+
+#include <QAccessible>
+#include <QObject>
+#include <QStringList>
+
+#include "hra.h"
+
+class QWidget;
+
+namespace panoly {
+
+class Announcer : public QObject, public GameEvents, private QAccessible::ActivationObserver {
+public:
+    Announcer(const Hra& hra, QWidget* board);
+    ~Announcer() override;
+
+    // The whole situation, said now: whose turn, the die, where each piece
+    // of the player on turn stands and where each offered one would land,
+    // where the other players' pieces are.
+    void readSituation();
+    // The last announcement, said again.
+    void repeatLast();
+    const QString& last() const { return last_; }
+
+    void started(int players, int first) override;
+    void thrown(int player, int hod, unsigned offered) override;
+    void moved(int player, int piece, int from, int to, int captured, bool pres, bool za7) override;
+    void turnPassed(int player) override;
+    void dieLive(int player) override;
+    void ended(const std::array<int, 4>& places) override;
+
+private:
+    void accessibilityActiveChanged(bool active) override;
+    void say(const QString& sentence);
+    void deliver();
+    void announce(const QString& text);
+    QString offeredPieces() const;
+    QString podium() const;
+
+    const Hra& hra_;
+    QWidget* board_;
+    bool active_ = false;
+    QStringList pending_;
+    bool delivering_ = false;
+    int turnAnnouncedFor_ = 0;    // a "Na tahu je" waits in pending_ for this player
+    bool thrownThisTurn_ = false;
+    QString last_;
+};
+
+}  // namespace panoly

@@ -1,0 +1,87 @@
+// BoardDescriptions: what the board's controls say to assistive technology.
+#include "board_descriptions.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include "hra.h"
+#include "image_control.h"
+#include "picture_box.h"
+#include "spoken_words.h"
+
+namespace panoly {
+
+void setAccessibleName(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+void setAccessibleDescription(QWidget* w, const QString& description) {
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+BoardDescriptions::BoardDescriptions(const Hra& hra, BoardControls controls) : hra_(hra), controls_(controls) {
+    // The faces are only copied onto the die and never shown; named all the same.
+    for (int face = 1; face <= 6; ++face)
+        setAccessibleName((*controls_.dieFaces)[face], QStringLiteral("Stěna kostky %1").arg(face));
+    setAccessibleName(controls_.die, QStringLiteral("Kostka"));
+}
+
+void BoardDescriptions::describeDie() {
+    const QString text = hra_.personMayThrow()
+                             ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.")
+                         : hra_.dieRolling() ? QStringLiteral("Točí se. Teď nelze hodit.")
+                                             : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board.dieFace());
+    setAccessibleDescription(controls_.die, text);
+}
+
+void BoardDescriptions::describePiece(int k) {
+    const int player = ownerOf(k);
+    const int number = pieceNumber(k);
+    ImageControl* piece = (*controls_.pieces)[k];
+    setAccessibleName(piece, QStringLiteral("%1, figurka %2").arg(playerName(hra_, player)).arg(number));
+    QString where = whereIs(hra_.state.Pozice[k]);
+    where[0] = where[0].toUpper();
+    if (hra_.personMayMove(k)) {
+        const int to = hra_.landingOf(k);
+        if (to != 0) where += QStringLiteral(". Může %1").arg(moveFromTo(hra_.state.Pozice[k], to));
+        // The Czech layout types + ě š č on the number row's 1 to 4.
+        static constexpr std::array<char16_t, 5> kCzechKey{u' ', u'+', u'ě', u'š', u'č'};
+        where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
+                                "nebo %1 na numerické klávesnici")
+                     .arg(number)
+                     .arg(QChar(kCzechKey[number]));
+    }
+    setAccessibleDescription(piece, where + u'.');
+}
+
+void BoardDescriptions::describePlayer(int p) {
+    QLabel* label = (*controls_.labels)[p];
+    // A label without a caption still has a name.
+    setAccessibleName(label, playerName(hra_, p));
+    for (int k = firstPiece(p); k <= lastPiece(p); ++k) describePiece(k);
+    describePodium();
+}
+
+void BoardDescriptions::describePodium() {
+    const Board& model = hra_.board;
+    const auto& podium = *controls_.podium;
+    QStringList places;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int player = model.slotPlayer(slot);
+        QString place = QStringLiteral("%1. místo").arg(slot);
+        if (player) {
+            place += QStringLiteral(": ") + playerName(hra_, player);
+            places << place;
+        }
+        setAccessibleName(podium[slot], place);
+    }
+    setAccessibleName(podium[0], QStringLiteral("Stupně vítězů"));
+    setAccessibleDescription(podium[0], places.join(QStringLiteral(", ")));
+}
+
+void BoardDescriptions::describeAll() {
+    describeDie();
+    for (int p = 1; p <= kPlayers; ++p) describePlayer(p);
+}
+
+}  // namespace panoly

@@ -1,0 +1,32 @@
+// The board's keys: which key press throws the die and which moves a piece.
+// A piece key is the key of the number row that carries 1 to 4 on the
+// keyboard, whatever the layout prints on it (on the Czech layout `+ ě š č`
+// unshifted, the digits with Shift), with or without Shift, or 1 to 4 of the
+// numeric keypad. X11 and Wayland report the key's place as its scan code,
+// which decides; where a platform gives no scan code, the characters the
+// common layouts put on those keys do.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QKeyEvent;
+
+namespace panoly {
+
+// What Qt delivers for one key press.
+struct KeyPress {
+    int key = 0;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode = 0;
+};
+
+KeyPress keyPressOf(const QKeyEvent& event);
+
+// Space or Enter (of the main keys or the keypad), alone.
+bool isThrowKey(const KeyPress& press);
+// 1..4 for the key of the first to fourth piece, 0 for any other key.
+int pieceKeyNumber(const KeyPress& press);
+
+}  // namespace panoly

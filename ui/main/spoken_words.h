@@ -1,0 +1,30 @@
+// The Czech words the board is spoken in, shared by the accessible names and
+// descriptions of its controls and by the announcements of what happens:
+// players by name, places on the board, moves.
+#pragma once
+
+#include <QString>
+
+namespace panoly {
+
+class Hra;
+
+// The name a player is known by: the label's caption, or "hráč p" while it is empty.
+QString playerName(const Hra& hra, int player);
+// The player's name, with "počítač" in front for a computer player.
+QString playerTitle(const Hra& hra, int player);
+// The past tense of a verb after the player's name: "hodil" or "hodila".
+// Czech names ending in -a or -e are mostly women's; anything else, "hráč"
+// and "PC" included, takes the masculine.
+QString pastTense(const QString& name, const QString& masculine);
+
+// Where a piece at position Pozice stands: "v základně", "na poli 14",
+// "v domečku, na 2. poli".
+QString whereIs(int position);
+// Where a move goes: "ze základny na start", "z pole 14 na pole 20",
+// "z pole 38 do domečku na 2. pole", "z 1. na 3. pole domečku".
+QString moveFromTo(int from, int to);
+// "figurka 2", the number counted within the owner's four.
+int pieceNumber(int piece);
+
+}  // namespace panoly

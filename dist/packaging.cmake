@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Times New Roman and the Info window for Courier New:
 # the Liberation fonts stand in for them with the same metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+# Qt's own package carries only the X11 platform; on a Wayland desktop the
+# game runs natively with this plugin, and through XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Install under the package's own prefix (/usr) into a staging DESTDIR, so
 # the menu entry names /usr/games/panoly, not the staging folder.

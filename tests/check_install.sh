@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the build into a scratch DESTDIR and checks the tree a desktop
 # expects: the program, the menu entry, every icon at its size, the AppStream
-# metadata and the manual page; the validators must accept the files.
+# metadata and the manual pages, English and Czech; the validators must accept
+# the files and man must render both pages.
 # Installing must write nothing into the build tree: an install as root
 # would leave files there that its owner's next build could not replace.
 #   check_install.sh <build dir> <scratch dir>
 set -eu
 build=$1
 scratch=$2
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli man; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIPPED: $tool is not installed (tools/setup.sh installs it)"
         exit 77
@@ -18,6 +19,18 @@ done
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# The tags of a manual page's key list (the lines after each .TP of its KEYS
+# section), the Czech name of the one key with a name made English, so both
+# pages' lists compare equal when they list the same keys.
+key_tags() {
+    gzip -dc "$1" |
+        awk '/^\.SH (KEYS|KLÁVESY)$/ { keys = 1; next }
+             /^\.SH/ { keys = 0 }
+             keys && previous == ".TP" { print }
+             { previous = $0 }' |
+        sed 's/Mezerník/Space/g'
 }
 
 # Width and height of a PNG from its header.
@@ -66,6 +79,41 @@ check_tree() {
     page=$(gzip -dc "$man")
     for word in '^\.TH PANOLY 6' 'Space' 'F2' '^\.SH KEYS'; do
         printf '%s\n' "$page" | grep -q "$word" || fail "the manual page lacks '$word'"
+    done
+
+    # The Czech page, found by man under a Czech locale (-L stands in for
+    # LANG=cs_CZ.UTF-8, which needs that locale generated), the English one
+    # for every other.
+    cs_man=$root$prefix/share/man/cs/man6/panoly.6.gz
+    [ -f "$cs_man" ] || fail "no Czech manual page"
+    gzip -t "$cs_man" || fail "the Czech manual page is not a valid gzip file"
+    mandir=$root$prefix/share/man
+    export LC_ALL=C.UTF-8 MANWIDTH=80
+    MANPATH=$mandir man -L cs panoly 2>/dev/null | grep -q "závodní hra s kostkou" ||
+        fail "man -L cs does not show the Czech page"
+    MANPATH=$mandir man panoly 2>/dev/null | grep -q "dice race game" ||
+        fail "man without a Czech locale does not show the English page"
+    # Both render without a warning from groff, the Czech letters as letters.
+    for page_file in "$man" "$cs_man"; do
+        warnings=$(man --warnings -l "$page_file" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "groff warns on $page_file: $warnings"
+    done
+    # On one line with single spaces: justified lines break and pad anywhere.
+    shown=$(man -l "$cs_man" | tr -s ' \n' '  ')
+    for text in 'KLÁVESY' 'Hra → Nová hra' 'Mezerník, Enter' '+, ě, š, č' 'Zopakuje poslední oznámení'; do
+        printf '%s\n' "$shown" | grep -qF "$text" || fail "the rendered Czech page lacks '$text'"
+    done
+    unset LC_ALL MANWIDTH
+
+    # Both list the same keys, in the same order.
+    en_keys=$(key_tags "$man")
+    cs_keys=$(key_tags "$cs_man")
+    [ -n "$en_keys" ] || fail "the manual page lists no keys"
+    [ "$en_keys" = "$cs_keys" ] ||
+        fail "the manual pages list different keys: English: $(printf '%s' "$en_keys" | tr '\n' '|');" \
+            "Czech: $(printf '%s' "$cs_keys" | tr '\n' '|')"
+    for key in F2 Shift+Tab Enter Space ' 4$' '^\.B S$' '^\.B O$'; do
+        printf '%s\n' "$en_keys" | grep -q -- "$key" || fail "the manual pages do not list the key $key"
     done
 }
 

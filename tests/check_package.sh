@@ -32,12 +32,15 @@ depends=$(field Depends)
 for dep in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     printf '%s\n' "$depends" | grep -q "$dep" || fail "Depends lacks $dep: $depends"
 done
+# The game runs natively on a Wayland desktop with Qt's Wayland plugin.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/games/panoly \
     ./usr/share/applications/cz.panoly.Panoly.desktop \
     ./usr/share/metainfo/cz.panoly.Panoly.metainfo.xml \
     ./usr/share/man/man6/panoly.6.gz \
+    ./usr/share/man/cs/man6/panoly.6.gz \
     ./usr/share/doc/panoly/copyright \
     ./usr/share/doc/panoly/changelog.Debian.gz \
     ./usr/share/icons/hicolor/16x16/apps/cz.panoly.Panoly.png \

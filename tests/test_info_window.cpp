@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "frm_borvan.h"
 #include "virtual_clock.h"
@@ -282,17 +283,32 @@ TEST(ExecInfo, GivesTheKeyboardBackToTheWindowThatOpenedIt) {
     opener.resize(200, 200);
     opener.show();
     opener.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    // A Wayland compositor grants activation as it sees fit (a headless one
+    // never does): there the test checks what the window asks for, the
+    // keyboard focus on itself, and not what was granted.
+    const bool activationGranted = QGuiApplication::platformName() != QLatin1String("wayland");
+    if (activationGranted) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    } else {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener));
+    }
     VirtualClock clock;
-    QTimer::singleShot(0, [] {
-        if (auto* info = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget()))
+    QWindow* transientParent = nullptr;
+    QTimer::singleShot(0, [&transientParent] {
+        if (auto* info = dynamic_cast<FrmBorvan*>(QApplication::activeModalWidget())) {
+            transientParent = info->windowHandle()->transientParent();
             QTest::keyClick(info->txtText(), Qt::Key_Escape);
-        else
+        } else {
             QApplication::closeAllWindows();  // fail, but do not hang
+        }
     });
     execInfo(clock, &opener);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &opener);
+    EXPECT_EQ(transientParent, opener.windowHandle()) << "Info belongs to the window it opened over";
+    EXPECT_EQ(opener.focusWidget(), &opener);
+    if (activationGranted) {
+        EXPECT_EQ(QApplication::activeWindow(), &opener);
+    }
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ protected:
                 if (w == window.board || window.board->childAt(w->mapTo(window.board, QPoint(x, y))) == w) {
                     const QPoint global = w->mapToGlobal(QPoint(x, y));
                     QCursor::setPos(global);
+                    // Wayland lets no client place the pointer: Qt learns
+                    // where it is from the window's pointer events instead.
+                    if (QCursor::pos() != global)
+                        QTest::mouseMove(window.windowHandle(), w->mapTo(&window, QPoint(x, y)));
                     entered_ = w;
                     while (!entered_->isEnabled()) entered_ = entered_->parentWidget();
                     QEnterEvent enter(QPointF(x, y), QPointF(w->mapTo(&window, QPoint(x, y))), QPointF(global));

@@ -182,6 +182,10 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             if (label) ++tried;
             // The pointer over it, as the mouse crossing into it sets it.
             QCursor::setPos(window.board->mapToGlobal(onBoard));
+            // Wayland lets no client place the pointer: Qt learns where it
+            // is from the window's pointer events instead.
+            if (QCursor::pos() != window.board->mapToGlobal(onBoard))
+                QTest::mouseMove(window.windowHandle(), window.board->mapTo(&window, onBoard));
             QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.board->mapToGlobal(onBoard)));
             QApplication::sendEvent(window.imgFig[k], &enter);
             EXPECT_EQ(window.board->cursor().shape(), Qt::PointingHandCursor) << "square " << square;

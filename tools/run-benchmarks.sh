@@ -15,6 +15,10 @@ fi
 # should end in minutes, not hours.
 min_time=${PANOLY_BENCH_MIN_TIME:-0.05}
 startup_runs=${PANOLY_BENCH_STARTUP_RUNS:-20}
+# The rolling die: windows of 20 s, five runs of each window (some four
+# minutes in all).
+rolling_seconds=${PANOLY_BENCH_ROLLING_SECONDS:-20}
+rolling_runs=${PANOLY_BENCH_ROLLING_RUNS:-5}
 status=0
 
 section() {
@@ -35,6 +39,16 @@ if [ -x "$startup" ]; then
     elif [ -n "${DISPLAY:-}" ]; then
         section "Start-up: the game against a bare Qt window (xcb on $DISPLAY)"
         run "$startup" --runs "$startup_runs" --platform xcb
+    fi
+fi
+
+rolling=$build/bench/bench_rolling_die
+if [ -x "$rolling" ]; then
+    section "CPU while a person's die rolls: the game against a bare window (xcb on Xvfb)"
+    if command -v Xvfb >/dev/null 2>&1; then
+        run "$rolling" --seconds "$rolling_seconds" --runs "$rolling_runs"
+    else
+        echo "skipped: Xvfb is not installed (tools/setup.sh installs it)"
     fi
 fi
 

@@ -18,11 +18,16 @@ fonts-liberation2
 fontconfig
 xvfb
 xauth
+xdotool
+weston
+qt6-wayland
 desktop-file-utils
 appstream
 dpkg-dev
 file
 lintian
+man-db
+groff-base
 "
 
 missing=""

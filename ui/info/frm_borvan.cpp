@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QWindow>
 #include <cmath>
 
 #include "image_control.h"
@@ -143,6 +144,14 @@ void FrmBorvan::Form_Load(const QWidget* over) {
 FrmBorvan* FrmBorvan::open(TimerDriver& timers, const QWidget* over) {
     auto* w = new FrmBorvan(timers);
     w->Form_Load(over);
+    // A Wayland compositor places windows itself and ignores the position
+    // asked for; the window Info opens over, as its transient parent, tells
+    // the compositor (and an X11 window manager) whose dialog Info is, so
+    // Info stays above that window. No parent widget: Info has no owner.
+    if (over) {
+        w->winId();
+        if (QWindow* parent = over->window()->windowHandle()) w->windowHandle()->setTransientParent(parent);
+    }
     w->show();
     w->activateWindow();
     w->txtText_->setFocus();

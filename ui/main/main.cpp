@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "frm_panoly.h"
@@ -14,9 +13,10 @@ namespace {
 
 // Qt ends the program with a fatal message, and a core dump, when it finds no
 // display or cannot load its platform plugin. Panoly says in one line what it
-// needs and ends with status 1 instead. The platform's own messages while the
-// application starts are held back until it is clear they are not about that
-// failure; all others go straight on to Qt's handler.
+// needs and ends with status 1 instead. Messages while the application starts
+// are the platform's (Wayland's come without a qt.qpa category) and are held
+// back until it is clear they are not about that failure; all later ones go
+// straight on to Qt's handler.
 QtMessageHandler qtHandler = nullptr;
 bool starting = true;
 
@@ -32,8 +32,7 @@ void forward(QtMsgType type, const QMessageLogContext& context, const QString& m
 }
 
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
-    if (starting && platform && type != QtFatalMsg) {
+    if (starting && type != QtFatalMsg) {
         held.push_back({type, context.category, message});
         return;
     }

@@ -74,6 +74,12 @@ SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent
     hra_.panel.setView(this);
 }
 
+// The controls go after this body, and an option that goes may switch
+// another one of its group: no person's click, and nobody left to hear it.
+SetupPanelWidget::~SetupPanelWidget() {
+    for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+}
+
 void SetupPanelWidget::build() {
     setTitle(QStringLiteral("Nastavení hráčů"));
     setGeometry(8, 8, 360, 169);
@@ -102,7 +108,7 @@ void SetupPanelWidget::build() {
         optPocetHracu[p] = option(QString::fromUtf8(kCountCaptions[p]), kCountOptionPlace[p], countGroup, p, this);
         optPocetHracu[p]->setAccessibleDescription(QStringLiteral("Počet hráčů"));
         connect(optPocetHracu[p], &QRadioButton::toggled, this, [this, p](bool on) {
-            optionToggled(optPocetHracu[p], on, &Hra::clickPlayerCount, p);
+            optionToggled(optPocetHracu[p], on, [this, p] { hra_.clickPlayerCount(p); });
         });
 
         auto* txt = new QLineEdit(this);
@@ -118,7 +124,7 @@ void SetupPanelWidget::build() {
         place(chk, kComputerBoxPlace[p]);
         paint(chk, Qt::white);
         connect(chk, &QCheckBox::toggled, this,
-                [this, p, chk](bool on) { optionToggled(chk, on, &Hra::clickComputerBox, p); });
+                [this, p, chk](bool on) { optionToggled(chk, on, [this, p] { hra_.clickComputerBox(p); }); });
         chk->setAccessibleName(QStringLiteral("Za hráče %1 hraje počítač").arg(p));
         chkPCHrac[p] = chk;
     }
@@ -127,7 +133,7 @@ void SetupPanelWidget::build() {
         optZacina[i] = option(QString(), kStarterOptionPlace[i], starterGroup, i, frmZacina);
         optZacina[i]->setAccessibleDescription(QStringLiteral("Začíná"));
         connect(optZacina[i], &QRadioButton::toggled, this,
-                [this, i](bool on) { optionToggled(optZacina[i], on, &Hra::clickStarter, i); });
+                [this, i](bool on) { optionToggled(optZacina[i], on, [this, i] { hra_.clickStarter(i); }); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
     cmdStart->setGeometry(112, 96, 65, 25);
@@ -157,12 +163,12 @@ void SetupPanelWidget::forward(Input input) {
         input();
 }
 
-void SetupPanelWidget::optionToggled(QAbstractButton* button, bool checked, void (Hra::*click)(int), int index) {
+void SetupPanelWidget::optionToggled(QAbstractButton* button, bool checked, const std::function<void()>& click) {
     if (writing_) return;
     // Of an option group only the option switched on is clicked; a check
     // box is clicked either way.
     if (qobject_cast<QRadioButton*>(button) && !checked) return;
-    forward([this, click, index] { (hra_.*click)(index); });
+    forward(click);
     // Whatever the game made of it, the controls show the game's state.
     syncAll();
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 
 #include "hra.h"
 
@@ -21,6 +22,7 @@ class SetupPanelWidget : public QGroupBox, public PanelView {
 public:
     // The owner of the game detaches this view before the game goes.
     SetupPanelWidget(Hra& hra, QWidget* parent);
+    ~SetupPanelWidget() override;
 
     void panelChanged(PanelPart part, int index) override;
 
@@ -48,7 +50,7 @@ private:
     void forward(Input input);
     // A change of a box or an option by any means (the mouse, Space, a
     // screen reader's Toggle) is the person's click, unless the panel wrote it.
-    void optionToggled(QAbstractButton* button, bool checked, void (Hra::*click)(int), int index);
+    void optionToggled(QAbstractButton* button, bool checked, const std::function<void()>& click);
 
     Hra& hra_;
     bool writing_ = false;  // the panel writes its controls from the game's state

@@ -82,7 +82,7 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
     MixedRandom random(5, [&clock] { return clock.now(); });
     FrmPanoly window(clock, &random);
     window.show();
-    Listening ears(window.board);
+    Listening ears(window.boardWidget);
 
     window.mnuNovaHra->trigger();
     SetupPanelWidget& panel = *window.frmStartHry;
@@ -91,7 +91,7 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
     QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
     press(&window, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_FALSE(panel.isVisible());
-    ASSERT_EQ(window.focusWidget(), window.board);
+    ASSERT_EQ(window.focusWidget(), window.boardWidget);
 
     static const QRegularExpression offeredPiece(QStringLiteral("figurka (\\d) (z[^;.]*)"));
     static const QRegularExpression landing(QStringLiteral("(do domečku na|na) (\\d+)\\.? pole|na start|(\\d+)\\. pole domečku"));
@@ -165,7 +165,7 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
 
 class Sentences : public ::testing::Test {
 protected:
-    Sentences() : window(clock, &random), ears(window.board) { window.show(); }
+    Sentences() : window(clock, &random), ears(window.boardWidget) { window.show(); }
 
     // Two people, Eliška and Petr (or the computer PC), Eliška starts.
     void start(bool computer = false) {

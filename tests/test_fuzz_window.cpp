@@ -116,7 +116,7 @@ public:
             // Under the opaque intro or podium a piece is hidden.
             const bool covered = board.introVisible() || board.podiumVisible(0);
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
-                w->isVisibleTo(window_.board) != (piece.visible && !covered))
+                w->isVisibleTo(window_.boardWidget) != (piece.visible && !covered))
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";
         }
         if (window_.imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";

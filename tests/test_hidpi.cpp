@@ -56,7 +56,7 @@ protected:
         window.show();
     }
     // The board as the screen shows it, in device pixels.
-    QImage board() { return window.board->grab().toImage(); }
+    QImage board() { return window.boardWidget->grab().toImage(); }
     static QRect device(const QRect& logical) {
         return {logical.topLeft() * 2, logical.size() * 2};
     }
@@ -77,11 +77,11 @@ protected:
 
 TEST_F(HiDpi, TheBoardIs1130DevicePixelsUnderTheMenu) {
     ASSERT_EQ(window.devicePixelRatio(), 2.0);
-    EXPECT_EQ(window.board->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
+    EXPECT_EQ(window.boardWidget->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
     const QImage whole = window.grab().toImage();
     const int menu = window.menuBar()->height();
     EXPECT_EQ(whole.size(), QSize(2 * kBoardSize, 2 * (kBoardSize + menu)));
-    EXPECT_EQ(window.board->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
+    EXPECT_EQ(window.boardWidget->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
     // The board starts right under the menu, in device pixels too.
     const QImage intro = twin(":/pictures/intro@2x.jpg");
     EXPECT_EQ(differing(whole.copy(0, 2 * menu, 2 * kBoardSize, 2 * kBoardSize), intro), 0);

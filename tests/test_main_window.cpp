@@ -193,7 +193,7 @@ TEST_F(MainWindow, TabEntersAnOptionGroupOnItsSelectedOption) {
 
 // Later in the list is further in front.
 TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
-    const QObjectList order = window.board->children();
+    const QObjectList order = window.boardWidget->children();
     auto at = [&order](QWidget* w) { return order.indexOf(w); };
     std::vector<QWidget*> backToFront{window.imgKostka[0]};
     for (int k = 1; k <= 16; ++k) backToFront.push_back(window.imgFig[k]);
@@ -210,7 +210,7 @@ TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
 TEST_F(MainWindow, AtStartOnlyTheIntroCanBeSeenOnTheBoard) {
     for (int y = 0; y < 565; y += 7)
         for (int x = 0; x < 565; x += 7)
-            ASSERT_EQ(window.board->childAt(x, y), window.picUvod) << x << "," << y;
+            ASSERT_EQ(window.boardWidget->childAt(x, y), window.picUvod) << x << "," << y;
     QTest::mouseClick(window.imgKostka[0], Qt::LeftButton);
     for (int k = 1; k <= 16; ++k) QTest::mouseClick(window.imgFig[k], Qt::LeftButton);
     EXPECT_EQ(window.hra().state.PocetHodu, 0);
@@ -222,7 +222,7 @@ TEST_F(MainWindow, F2OpensThePanelInFrontOfTheIntro) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F2);
     EXPECT_TRUE(window.frmStartHry->isVisible());
-    QWidget* hit = window.board->childAt(100, 100);
+    QWidget* hit = window.boardWidget->childAt(100, 100);
     EXPECT_TRUE(hit == window.frmStartHry || window.frmStartHry->isAncestorOf(hit));
     EXPECT_TRUE(window.picUvod->isVisible());
 }

@@ -78,7 +78,7 @@ protected:
     void hover(QWidget* w) {
         for (int y = 2; y < w->height(); y += 4)
             for (int x = 2; x < w->width(); x += 4)
-                if (w == window.board || window.board->childAt(w->mapTo(window.board, QPoint(x, y))) == w) {
+                if (w == window.boardWidget || window.boardWidget->childAt(w->mapTo(window.boardWidget, QPoint(x, y))) == w) {
                     const QPoint global = w->mapToGlobal(QPoint(x, y));
                     QCursor::setPos(global);
                     // Wayland lets no client place the pointer: Qt learns
@@ -169,7 +169,7 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
     hover(window.imgFig[1]);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
-    hover(window.board);
+    hover(window.boardWidget);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "the bare board";
 }
 
@@ -433,7 +433,7 @@ TEST_F(Access, EveryVisibleControlHasAName) {
             if (label && label->text().isEmpty()) continue;  // an empty label shows nothing
             if (w->parentWidget() && w->parentWidget()->inherits("QMenuBar")) continue;
             if (!w->inherits("QAbstractButton") && !w->inherits("QLineEdit") && !w->inherits("QLabel") &&
-                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != window.board)
+                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != window.boardWidget)
                 continue;
             EXPECT_FALSE(accessibleName(w).isEmpty())
                 << state << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()

@@ -174,24 +174,24 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             key(Qt::Key_Space);
             ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
             const QPoint inPiece(kPieceWidth / 2, topEdge ? 1 : kPieceHeight / 2);
-            const QPoint onBoard = window.imgFig[k]->mapTo(window.board, inPiece);
+            const QPoint onBoard = window.imgFig[k]->mapTo(window.boardWidget, inPiece);
             QLabel* label = nullptr;
             for (int p = 1; p <= kPlayers; ++p)
                 if (window.lblJmenoHrace[p]->isVisible() && window.lblJmenoHrace[p]->geometry().contains(onBoard))
                     label = window.lblJmenoHrace[p];
             if (label) ++tried;
             // The pointer over it, as the mouse crossing into it sets it.
-            QCursor::setPos(window.board->mapToGlobal(onBoard));
+            QCursor::setPos(window.boardWidget->mapToGlobal(onBoard));
             // Wayland lets no client place the pointer: Qt learns where it
             // is from the window's pointer events instead.
-            if (QCursor::pos() != window.board->mapToGlobal(onBoard))
-                QTest::mouseMove(window.windowHandle(), window.board->mapTo(&window, onBoard));
-            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.board->mapToGlobal(onBoard)));
+            if (QCursor::pos() != window.boardWidget->mapToGlobal(onBoard))
+                QTest::mouseMove(window.windowHandle(), window.boardWidget->mapTo(&window, onBoard));
+            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.boardWidget->mapToGlobal(onBoard)));
             QApplication::sendEvent(window.imgFig[k], &enter);
-            EXPECT_EQ(window.board->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
+            EXPECT_EQ(window.boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
             // A real click: the window finds the control under the mouse.
             const int before = moves.count;
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.board->mapTo(&window, onBoard));
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.boardWidget->mapTo(&window, onBoard));
             EXPECT_EQ(moves.count, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
             // Back to the player: a move of 1 ends the turn.
             hra().state.NaTahu = static_cast<i16>(player);
@@ -209,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Range(1, kPlayers + 1));
 // --- F2 and Enter -------------------------------------------------------------
 
 TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
-    ASSERT_EQ(window.focusWidget(), window.board);
+    ASSERT_EQ(window.focusWidget(), window.boardWidget);
     QApplication::setActiveWindow(&window);  // shortcuts work in the active window
-    QTest::keyClick(window.board, Qt::Key_F2);
+    QTest::keyClick(window.boardWidget, Qt::Key_F2);
     ASSERT_TRUE(panel().isVisible());
     EXPECT_EQ(window.focusWidget(), panel().txtJmenoHrace[1]);
     for (QChar ch : QStringLiteral("Eliška")) key(0, QString(ch));
@@ -219,7 +219,7 @@ TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
     key(Qt::Key_Return);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(hra().personMayThrow());
-    EXPECT_EQ(window.focusWidget(), window.board) << "the board takes the keyboard for play";
+    EXPECT_EQ(window.focusWidget(), window.boardWidget) << "the board takes the keyboard for play";
     rollTo(3);
     key(Qt::Key_Space);
     EXPECT_EQ(moves.throws, 1);
@@ -292,7 +292,8 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     accessibleAction(panel().chkPCHrac[2], toggle);
     accessibleAction(panel().optZacina[0], toggle);
     accessibleAction(panel().cmdStart, press);
-    QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000);  // Press is an animated click
+    // Press is an animated click, over once the button is up again.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000));
     EXPECT_EQ(hra().panel.playerCount(), settings.playerCount());
     EXPECT_EQ(hra().panel.computer(2), settings.computer(2));
     EXPECT_EQ(hra().panel.starter(), settings.starter());

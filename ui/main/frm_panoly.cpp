@@ -55,8 +55,8 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
 
     descriptions_ = std::make_unique<BoardDescriptions>(
         *hra_, BoardControls{imgKostka[0], &imgKostka, &imgFig, &lblJmenoHrace, &picStupne});
-    announcer_ = new Announcer(*hra_, board);
-    pointer_ = new BoardPointer(*hra_, board, imgKostka[0], imgFig);
+    announcer_ = new Announcer(*hra_, boardWidget);
+    pointer_ = new BoardPointer(*hra_, boardWidget, imgKostka[0], imgFig);
     hra_->addWatcher(*descriptions_);
     hra_->addWatcher(*announcer_);
 
@@ -66,7 +66,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     pointer_->refresh();
     // During play the keyboard stays on the board: its keys, and the
     // announcements a screen reader speaks for it.
-    board->setFocus();
+    boardWidget->setFocus();
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -84,8 +84,8 @@ FrmPanoly::~FrmPanoly() {
     for (Timer* t : hra_->timers()) t->stop();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
-    delete board;
-    board = nullptr;
+    delete boardWidget;
+    boardWidget = nullptr;
 }
 
 void FrmPanoly::buildMenu() {
@@ -102,27 +102,27 @@ void FrmPanoly::buildMenu() {
 }
 
 void FrmPanoly::buildBoard() {
-    board = new BoardWidget(pictures_.board(), this);
-    board->setAccessibleName(QStringLiteral("Herní deska"));
-    board->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(board);
+    boardWidget = new BoardWidget(pictures_.board(), this);
+    boardWidget->setAccessibleName(QStringLiteral("Herní deska"));
+    boardWidget->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(boardWidget);
 
-    imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, board);
+    imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, boardWidget);
     imgKostka[0]->move(qpoint(kDiePosition));
     connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
     for (int face = 1; face <= 6; ++face) {
-        imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, board);
+        imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, boardWidget);
         imgKostka[face]->setPicture(pictures_.dieFace(face));
         imgKostka[face]->hide();  // the faces are only copied onto the die
     }
     for (int k = 1; k <= kPieces; ++k) {
-        imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, board);
+        imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, boardWidget);
         imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
     }
     const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
-        auto* label = new QLabel(board);
+        auto* label = new QLabel(boardWidget);
         // A name is shown as typed, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setFont(nameFont);
@@ -136,17 +136,17 @@ void FrmPanoly::buildBoard() {
         lblJmenoHrace[p] = label;
     }
 
-    picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
+    picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, boardWidget);
     picUvod->setAccessibleName(QStringLiteral("Panoly"));
     picUvod->setAccessibleDescription(QStringLiteral("Úvodní obrázek. Novou hru otevře Hra, Nová hra (F2)."));
     picUvod->setPicture(pictures_.intro());
-    picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, board);
+    picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, boardWidget);
     picStupne[0]->setPicture(pictures_.podium());
     for (int slot = 1; slot <= 3; ++slot)
         picStupne[slot] = new PictureBox(
-            {kPodiumSlot[slot].x, kPodiumSlot[slot].y, kPieceWidth, kPieceHeight}, board);
+            {kPodiumSlot[slot].x, kPodiumSlot[slot].y, kPieceWidth, kPieceHeight}, boardWidget);
 
-    frmStartHry = new SetupPanelWidget(*hra_, board);
+    frmStartHry = new SetupPanelWidget(*hra_, boardWidget);
 }
 
 void FrmPanoly::stackControls() {
@@ -228,7 +228,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     case BoardPart::Intro:
         picUvod->move(qpoint(model.introPos()));
         picUvod->setVisible(model.introVisible());
-        if (!model.introVisible()) board->update();
+        if (!model.introVisible()) boardWidget->update();
         showUncovered();
         pointer_->refresh();
         break;

@@ -40,7 +40,7 @@ public:
     void boardChanged(BoardPart part, int index) override;
 
     // Controls by their names and indexes, for tests and tools.
-    BoardWidget* board = nullptr;
+    BoardWidget* boardWidget = nullptr;              // the client area, the board picture
     std::array<ImageControl*, kPieces + 1> imgFig{};     // 1..16
     std::array<ImageControl*, 7> imgKostka{};            // 0 the die, 1..6 the faces
     std::array<QLabel*, kPlayers + 1> lblJmenoHrace{};   // 1..4
@@ -74,7 +74,7 @@ private:
     void showPiece(int k);
     void showUncovered();
 
-    // The game outlives every control: the destructor deletes the board,
+    // The game outlives every control: the destructor deletes the board widget,
     // with every control on it, before these members go.
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<Hra> hra_;

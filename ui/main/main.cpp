@@ -67,5 +67,14 @@ int main(int argc, char* argv[]) {
     panoly::QtTimerDriver timers;
     panoly::FrmPanoly window(timers);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // Qt 6.4's Wayland plugin can hang while it disconnects from the
+    // compositor (its event thread waits for a read the main thread had
+    // prepared). The game keeps nothing to save, so on Wayland it ends here.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    return status;
 }

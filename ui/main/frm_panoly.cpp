@@ -12,6 +12,7 @@
 #include "board_keys.h"
 #include "frm_borvan.h"
 #include "modal_guard.h"
+#include "name_label.h"
 #include "window_font.h"
 
 namespace panoly {
@@ -19,11 +20,11 @@ namespace panoly {
 namespace {
 
 // Name label of each player: place and text colour.
-struct NameLabel {
+struct NameLabelPlace {
     int x, y;
     QColor colour;
 };
-const std::array<NameLabel, 5> kNameLabels{{{0, 0, {}},
+const std::array<NameLabelPlace, 5> kNameLabels{{{0, 0, {}},
                                             {91, 30, {255, 255, 0}},
                                             {424, 32, {0, 192, 0}},
                                             {425, 385, {255, 0, 0}},
@@ -109,6 +110,9 @@ void FrmPanoly::buildBoard() {
 
     imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, boardWidget);
     imgKostka[0]->move(qpoint(kDiePosition));
+    // Its faces come flat on the board: nothing behind the die is painted
+    // when it rolls.
+    imgKostka[0]->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
     for (int face = 1; face <= 6; ++face) {
         imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, boardWidget);
@@ -122,7 +126,7 @@ void FrmPanoly::buildBoard() {
     }
     const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
-        auto* label = new QLabel(boardWidget);
+        auto* label = new NameLabel(boardWidget);
         // A name is shown as typed, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setFont(nameFont);
@@ -204,7 +208,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     case BoardPart::Die: {
         // Ten times a second only the face changes; the rest follows
         // whether the die is live.
-        imgKostka[0]->setPicture(pictures_.dieFace(model.dieFace()));
+        imgKostka[0]->setPicture(pictures_.dieOnBoard(model.dieFace()));
         if (imgKostka[0]->isEnabled() != model.dieEnabled()) {
             imgKostka[0]->setEnabled(model.dieEnabled());
             descriptions_->describeDie();

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "geometry.h"
 #include "picture_file.h"
 
 namespace panoly {
@@ -15,15 +16,21 @@ constexpr std::array<const char*, 7> kDieFaces{nullptr,
                                                ":/pictures/die4.gif",
                                                ":/pictures/die5.gif",
                                                ":/pictures/die6.gif"};
-constexpr std::array<const char*, 5> kPieces{nullptr, ":/pictures/piece1.gif", ":/pictures/piece2.gif",
-                                             ":/pictures/piece3.gif", ":/pictures/piece4.gif"};
+constexpr std::array<const char*, 5> kPiecePictures{nullptr, ":/pictures/piece1.gif", ":/pictures/piece2.gif",
+                                                    ":/pictures/piece3.gif", ":/pictures/piece4.gif"};
+
+constexpr const char* kBoard = ":/pictures/board.jpg";
 }  // namespace
 
-PictureRef Pictures::board() { return cache_.ref(":/pictures/board.jpg"); }
+PictureRef Pictures::board() { return cache_.ref(kBoard); }
 PictureRef Pictures::intro() { return cache_.ref(":/pictures/intro.jpg"); }
 PictureRef Pictures::podium() { return cache_.ref(":/pictures/podium.jpg"); }
 PictureRef Pictures::dieFace(int face) { return face >= 1 && face <= 6 ? cache_.ref(kDieFaces[face]) : PictureRef(); }
-PictureRef Pictures::piece(int player) { return player >= 1 && player <= 4 ? cache_.ref(kPieces[player]) : PictureRef(); }
+PictureRef Pictures::dieOnBoard(int face) {
+    return face >= 1 && face <= 6 ? cache_.flattened(kDieFaces[face], kBoard, {kDiePosition.x, kDiePosition.y})
+                                  : PictureRef();
+}
+PictureRef Pictures::piece(int player) { return player >= 1 && player <= 4 ? cache_.ref(kPiecePictures[player]) : PictureRef(); }
 
 QIcon Pictures::programIcon() { return assets::loadIcon(QStringLiteral(":/pictures/panoly.ico")); }
 

@@ -17,6 +17,9 @@ public:
     PictureRef intro();
     PictureRef podium();
     PictureRef dieFace(int face);    // 1..6
+    // A face flat on the board as it lies at the die's place: opaque, so a
+    // face change repaints the die alone and nothing behind it.
+    PictureRef dieOnBoard(int face);  // 1..6
     PictureRef piece(int player);    // 1..4
     static QIcon programIcon();
 

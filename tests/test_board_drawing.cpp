@@ -1,0 +1,113 @@
+// What the board draws where it keeps pictures of its own: the die's faces
+// flat on the board, and the name labels' drawn text. Each must look exactly
+// as the plain drawing would, after every change.
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "frm_panoly.h"
+#include "name_label.h"
+#include "scripted_random.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+// Pixels that differ by more than one step in any channel.
+int differing(const QImage& got, const QImage& want) {
+    EXPECT_EQ(got.size(), want.size());
+    const QImage a = got.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = want.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                ++count;
+        }
+    return count;
+}
+
+TEST(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
+    ScriptedRandom random;
+    VirtualClock clock;
+    FrmPanoly window(clock, &random);
+    window.show();
+    window.mnuNovaHra->trigger();
+    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+    ASSERT_FALSE(window.frmStartHry->isVisible());
+
+    const QRect die(kDiePosition.x, kDiePosition.y, kDieSize, kDieSize);
+    const QImage board = QImage(QStringLiteral(":/pictures/board.jpg")).convertToFormat(QImage::Format_RGB32);
+    // Every face, then the first again: a face shown before comes back.
+    for (int face : {3, 1, 2, 4, 5, 6, 3}) {
+        window.hra().board.showDieFace(face);
+        QImage want = board.copy(die);
+        QPainter(&want).drawImage(0, 0, QImage(QStringLiteral(":/pictures/die%1.gif").arg(face)));
+        EXPECT_EQ(differing(window.boardWidget->grab(die).toImage(), want), 0) << "face " << face;
+    }
+}
+
+// A name label beside a plain QLabel of the same font, colours and text.
+class NameLabels : public ::testing::Test {
+protected:
+    NameLabels() : name(&host), plain(&host) {
+        host.resize(600, 100);
+        plain.move(0, 50);
+        for (QLabel* l : {static_cast<QLabel*>(&name), &plain}) {
+            QFont font = l->font();
+            font.setPointSize(15);
+            font.setBold(true);
+            l->setFont(font);
+        }
+        host.show();
+    }
+    void setText(const QString& text) {
+        for (QLabel* l : {static_cast<QLabel*>(&name), &plain}) {
+            l->setText(text);
+            l->adjustSize();
+        }
+    }
+    void setColour(QColor colour) {
+        for (QLabel* l : {static_cast<QLabel*>(&name), &plain}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, colour);
+            l->setPalette(pal);
+        }
+    }
+    int differences() { return differing(name.grab().toImage(), plain.grab().toImage()); }
+
+    QWidget host;
+    NameLabel name;
+    QLabel plain;
+};
+
+TEST_F(NameLabels, DrawAsAPlainLabelAfterEveryChange) {
+    setText(QStringLiteral("hráč 1"));
+    EXPECT_EQ(differences(), 0);
+    const QSize before = name.size();
+    setText(QStringLiteral("hráč 2"));
+    EXPECT_EQ(name.size(), before) << "digits of one width";
+    EXPECT_EQ(differences(), 0) << "a name of the same size";
+    setText(QStringLiteral("Dlouhé jméno hráčky Žofie"));
+    EXPECT_EQ(differences(), 0) << "a new name";
+    setText(QStringLiteral("Eva"));
+    EXPECT_EQ(differences(), 0) << "a shorter name";
+    setColour(Qt::red);
+    EXPECT_EQ(differences(), 0) << "another colour";
+    for (QLabel* l : {static_cast<QLabel*>(&name), &plain}) {
+        QFont font = l->font();
+        font.setItalic(true);
+        l->setFont(font);
+    }
+    EXPECT_EQ(differences(), 0) << "another font";
+    name.hide();
+    name.show();
+    EXPECT_EQ(differences(), 0) << "shown again";
+}
+
+}  // namespace
+}  // namespace panoly

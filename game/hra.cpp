@@ -32,16 +32,6 @@ void Hra::removeWatcher(GameEvents& watcher) {
     std::erase(listeners_, &watcher);
 }
 
-bool Hra::personOnTurn() const {
-    const int p = state.NaTahu;
-    return p >= 1 && p <= kPlayers && state.Hraci[p][1] == 0;
-}
-
-bool Hra::computerOnTurn() const {
-    const int p = state.NaTahu;
-    return p >= 1 && p <= kPlayers && state.Hraci[p][1] != 0;
-}
-
 bool Hra::personMayMove(int k) const {
     return k >= 1 && k <= kPieces && board.piece(k).enabled && personOnTurn() && ownerOf(k) == state.NaTahu;
 }

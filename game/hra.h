@@ -125,8 +125,8 @@ public:
 
     // Who may act on the board just now. Clicks, keys, the pointer, the
     // accessible texts and the computer's timers all ask here.
-    bool personOnTurn() const;
-    bool computerOnTurn() const;
+    bool personOnTurn() const { return onTurn() && state.Hraci[state.NaTahu][1] == 0; }
+    bool computerOnTurn() const { return onTurn() && state.Hraci[state.NaTahu][1] != 0; }
     // The die waits for a person's throw.
     bool personMayThrow() const { return board.dieEnabled() && personOnTurn(); }
     // Piece k is offered to a person.
@@ -140,6 +140,7 @@ public:
     bool dieRolling() const { return tmrKostka.running(); }
 
 private:
+    bool onTurn() const { return state.NaTahu >= 1 && state.NaTahu <= kPlayers; }
     void makeDieLive();         // makes the die live for the player on turn
     int targetOf(int k) const;  // target of piece k for this throw, 0 for none
     bool ownPieceOn(int p, int position) const;

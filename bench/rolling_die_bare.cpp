@@ -4,18 +4,17 @@
 // die rolls. What the game costs beyond this is its own.
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 
+#include "bare_game_window.h"
 #include "rolling_die_ready.h"
 
 namespace {
 
-constexpr int kBoardSize = 565;
 constexpr int kDieSize = 50;
 constexpr QPoint kDiePlace{258, 258};  // as the game places its die
 
@@ -63,16 +62,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Panoly 1.1"));
-    QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Hra"));
-    game->addAction(QStringLiteral("&Nová hra"));
-    game->addAction(QStringLiteral("&Konec"));
-    window.menuBar()->addAction(QStringLiteral("&Info"));
-    auto* board = new QWidget;
-    board->setFixedSize(kBoardSize, kBoardSize);
-    auto* die = new Die(board);
+    auto* die = new Die(panoly::bench::makeBareGameWindow(window));
     die->move(kDiePlace);
-    window.setCentralWidget(board);
     window.show();
     panoly::bench::reportWhenShown(window, *die, die->rect().center(), panoly::bench::warpPointerAsked(argc, argv));
     return app.exec();

@@ -26,6 +26,13 @@ private:
     std::deque<double> values_;
 };
 
+// The same r on every draw, changed by the test at will: the die shows one
+// chosen face for as long as the test says.
+struct ChosenFace final : RandomSource {
+    double r = 0.5;
+    double next() override { return r; }
+};
+
 struct ScriptUsedUp : std::logic_error {
     ScriptUsedUp() : std::logic_error("ScriptedRandom: a draw past the end of the script") {}
 };

@@ -34,11 +34,6 @@ void hear(QAccessibleEvent* e) {
         heard->push_back(QAccessible::queryAccessibleInterface(listenedTo)->text(QAccessible::Description));
 }
 
-struct ChosenFace final : RandomSource {
-    double r = 0.5;
-    double next() override { return r; }
-};
-
 // Switches accessibility on as a screen reader's arrival does on a desktop
 // (Qt's platform layer, which its own accessibility tests use too), and
 // listens to the board.

@@ -7,29 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
+#include "image_compare.h"
 #include "name_label.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {
 namespace {
-
-// Pixels that differ by more than one step in any channel.
-int differing(const QImage& got, const QImage& want) {
-    EXPECT_EQ(got.size(), want.size());
-    const QImage a = got.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = want.convertToFormat(QImage::Format_ARGB32);
-    int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
-                ++count;
-        }
-    return count;
-}
 
 TEST(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
     ScriptedRandom random;

@@ -10,6 +10,7 @@
 
 #include "frm_borvan.h"
 #include "frm_panoly.h"
+#include "image_compare.h"
 #include "image_control.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
@@ -17,37 +18,11 @@
 namespace panoly {
 namespace {
 
-// The die shows one chosen face, for as long as the test says.
-struct ChosenFace final : RandomSource {
-    double r = 0.5;
-    double next() override { return r; }
-};
-
 QImage twin(const char* path) {
     QImage img(QString::fromLatin1(path));
     EXPECT_FALSE(img.isNull()) << path;
     EXPECT_EQ(img.devicePixelRatio(), 2.0) << path;
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// Pixels of `got` that differ from `want` by more than one step in any
-// channel, outside the `skip` rectangles; both in device pixels.
-int differing(const QImage& got, const QImage& want, const std::vector<QRect>& skip = {}) {
-    EXPECT_EQ(got.size(), want.size());
-    const QImage a = got.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = want.convertToFormat(QImage::Format_ARGB32);
-    int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            if (std::any_of(skip.begin(), skip.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
-                continue;
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                std::abs(qBlue(p) - qBlue(q)) > 1)
-                ++count;
-        }
-    return count;
 }
 
 class HiDpi : public ::testing::Test {

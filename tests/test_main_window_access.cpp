@@ -10,6 +10,7 @@
 
 #include <random>
 
+#include "event_counter.h"
 #include "frm_panoly.h"
 #include "picture_widget.h"
 #include "scripted_random.h"
@@ -17,21 +18,6 @@
 
 namespace panoly {
 namespace {
-
-// The die shows one chosen face, for as long as the test says.
-struct ChosenFace final : RandomSource {
-    double r = 0.5;
-    double next() override { return r; }
-};
-
-// Counts throws and moves, so a test sees whether a key did anything.
-struct Counter : GameEvents {
-    void thrown(int, int, unsigned) override { ++throws; }
-    void moved(int, int piece, int, int, int, bool, bool) override { lastMoved = piece, ++moves; }
-    int throws = 0;
-    int moves = 0;
-    int lastMoved = 0;
-};
 
 QString accessibleName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 QString accessibleDescription(QWidget* w) {
@@ -109,7 +95,7 @@ protected:
 
     ChosenFace random;
     VirtualClock clock;
-    Counter events;
+    EventCounter events;
     FrmPanoly window;
     QWidget* entered_ = nullptr;
 };
@@ -266,7 +252,7 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
     VirtualClock gameClock;
     MixedRandom dice(11, [&gameClock] { return gameClock.now(); });
     FrmPanoly game(gameClock, &dice);
-    Counter seen;
+    EventCounter seen;
     game.hra().setEvents(&seen);
     game.show();
     game.mnuNovaHra->trigger();

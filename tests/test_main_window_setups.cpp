@@ -17,26 +17,13 @@
 #include "board_keys.h"
 #include "frm_borvan.h"
 #include "frm_panoly.h"
+#include "event_counter.h"
 #include "layout_keys.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 
 namespace panoly {
 namespace {
-
-// The die shows one chosen face.
-struct ChosenFace final : RandomSource {
-    double r = 0.5;
-    double next() override { return r; }
-};
-
-struct Moves : GameEvents {
-    void thrown(int, int, unsigned) override { ++throws; }
-    void moved(int, int piece, int, int, int, bool, bool) override { lastMoved = piece, ++count; }
-    int throws = 0;
-    int count = 0;
-    int lastMoved = 0;
-};
 
 class Setups : public ::testing::Test {
 protected:
@@ -79,7 +66,7 @@ protected:
 
     ChosenFace random;
     VirtualClock clock;
-    Moves moves;
+    EventCounter moves;
     FrmPanoly window;
 };
 
@@ -100,9 +87,9 @@ TEST_P(LayoutKeys, MoveThePieceTheKeyCarriesOfThePlayerOnTurn) {
     ASSERT_EQ(moves.throws, 1);
     key(k.key, QString::fromUtf16(k.text), k.modifiers, k.scanCode);
     if (k.piece == 0) {
-        EXPECT_EQ(moves.count, 0);
+        EXPECT_EQ(moves.moves, 0);
     } else {
-        EXPECT_EQ(moves.count, 1);
+        EXPECT_EQ(moves.moves, 1);
         EXPECT_EQ(moves.lastMoved, firstPiece(player) + k.piece - 1);
     }
 }
@@ -190,9 +177,9 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             QApplication::sendEvent(window.imgFig[k], &enter);
             EXPECT_EQ(window.boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
             // A real click: the window finds the control under the mouse.
-            const int before = moves.count;
+            const int before = moves.moves;
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.boardWidget->mapTo(&window, onBoard));
-            EXPECT_EQ(moves.count, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
+            EXPECT_EQ(moves.moves, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
             // Back to the player: a move of 1 ends the turn.
             hra().state.NaTahu = static_cast<i16>(player);
             hra().tmrCekaniKostky.stop();
@@ -279,7 +266,7 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     ASSERT_EQ(moves.throws, 1);
     info = info::FrmBorvan::open(clock, &window);
     for (int k = 1; k <= 4; ++k) accessibleAction(window.imgFig[k], press);
-    EXPECT_EQ(moves.count, 0) << "an offered piece";
+    EXPECT_EQ(moves.moves, 0) << "an offered piece";
     window.mnuNovaHra->trigger();
     EXPECT_FALSE(hra().panel.visible()) << "the menu";
     info->close();

@@ -1,0 +1,17 @@
+// Counts the game's throws and moves, so a window test sees whether an input
+// did anything.
+#pragma once
+
+#include "hra.h"
+
+namespace panoly {
+
+struct EventCounter : GameEvents {
+    void thrown(int, int, unsigned) override { ++throws; }
+    void moved(int, int piece, int, int, int, bool, bool) override { lastMoved = piece, ++moves; }
+    int throws = 0;
+    int moves = 0;
+    int lastMoved = 0;
+};
+
+}  // namespace panoly

@@ -1,0 +1,33 @@
+// Comparing what a window drew with the picture it should show.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace panoly {
+
+// Pixels of `got` that differ from `want` by more than one step in any
+// channel, outside the `skip` rectangles; both in device pixels.
+inline int differing(const QImage& got, const QImage& want, const std::vector<QRect>& skip = {}) {
+    EXPECT_EQ(got.size(), want.size());
+    const QImage a = got.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = want.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (std::any_of(skip.begin(), skip.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
+                continue;
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                ++count;
+        }
+    return count;
+}
+
+}  // namespace panoly

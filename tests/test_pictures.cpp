@@ -558,7 +558,7 @@ struct OneTimes {
 // The pictures at their layout size, fixed to the byte: the twins are drawn
 // from the same art, and drawing them must leave these exactly as they are.
 const OneTimes kOneTimes[] = {
-    {":/pictures/board.jpg", "61383637fb4f667487fd470c481f18e6fcee03bbb2c117299d42831375b3f91d"},
+    {":/pictures/board.jpg", "199c2058a9de5a783c8f34155090d5965e51afdc578af2dbde0887e0a955d938"},
     {":/pictures/die1.gif", "87e64ebf02369e0c71c9c86809a54c31f4ac4a6b5a1f71ccccc41592cf62e645"},
     {":/pictures/die2.gif", "3a0b600e96d323ce7200a69d1791bbbe1e604e02b4c08fc1259330167c96ab38"},
     {":/pictures/die3.gif", "4579fd0a8cacad580370f2f3440eddbaa52c3224c2e72e539fae1393fdb9e906"},
@@ -572,13 +572,13 @@ const OneTimes kOneTimes[] = {
     {":/pictures/info/icon_normal.gif", "e90223eb98755e69e4695bfa648d54cabd4e5ac6ae783daf4cc3b5957fed72e8"},
     {":/pictures/info/icon_selected.gif", "15d18b275cba524f907e2c782f132ae239b3a76fd12a561e645e632630515bae"},
     {":/pictures/info/tool_window.gif", "05760d847ba5e63fff75e71ef4e63562140a5ceac30710ff69792e5a6ba827ad"},
-    {":/pictures/intro.jpg", "cb1d48e47f203354d0e9663fff37e2430dea67059a73a20af8561ccf3af73408"},
+    {":/pictures/intro.jpg", "17033c7d77b19f989cf6d82c52d833704aff38fec09b0eed559d38bb6ac7394d"},
     {":/pictures/panoly.ico", "f655ec5ffc97e544c8fa2fd4df0bf52b7a0adb3f6a24cd8f5d9fd4886e56ed51"},
-    {":/pictures/piece1.gif", "7341bc29dfa3c10aa1b96aff181f9c511b82fdcfcca93161cb091ec282c01438"},
-    {":/pictures/piece2.gif", "01ab0994287537222297d60b6d839eb80373f95295db50545a0facef4ec476c1"},
-    {":/pictures/piece3.gif", "114c8bfd96c5f979c02805939960eb96d4cc09eca33ae897ce14e81be451f222"},
-    {":/pictures/piece4.gif", "0b9ceb65dab12f030783ca5b21609f2c0a1845cf21c5a7c6834c5e9594bd23d3"},
-    {":/pictures/podium.jpg", "0245350909c9e566072e95c748c7360230f0bbcd96d3a610ab0e8d78a45537b2"},
+    {":/pictures/piece1.gif", "eb11288e9dd99fbd50970e8a10097c5a776bdfe102c8e6ca22aea38fc284dd55"},
+    {":/pictures/piece2.gif", "52a886144b7846634f3a7e0823fe421d49b2508e1a22978ff8fc33713dbe1359"},
+    {":/pictures/piece3.gif", "f9bc3ac8bdc7cc41688399e7725bf877a35c3545a85c1cb93e379f44dab74cfb"},
+    {":/pictures/piece4.gif", "8094979fa5a8e3d5addb0571796018cf1890dea350048ecf324554d42c0ced40"},
+    {":/pictures/podium.jpg", "2d54e4c4aaae560435b60408f7748d1a20def532ddf91a383c9f87464550e6a6"},
 };
 
 class Twin : public ::testing::TestWithParam<OneTimes> {};

@@ -19,11 +19,19 @@ int pixelRatio();
 // painter on it works in logical pixels.
 QImage canvas(int w, int h, QColor fill = Qt::transparent);
 
-// Player colours in turn order: yellow, green, red, blue.
+// Player colours in turn order: yellow, green, red, blue. Besides the hue they
+// step down in lightness (yellow, green, then red and blue), which is what
+// tells them apart to a player who confuses red with green or blue with green.
 QColor playerColour(int player);
 
-// A shaded pawn filling `box` (drawn for a 25 x 44 box, scaled to any other).
-void paintPawn(QPainter& p, const QRectF& box, const QColor& base);
+// The shape each player's pawns carry on the head, so that no one has to
+// tell the players apart by colour alone.
+enum class PawnMark { None, Dot, Triangle, Square, Cross };
+PawnMark playerMark(int player);
+
+// A shaded pawn filling `box` (drawn for a 25 x 44 box, scaled to any other),
+// with `mark` on its head.
+void paintPawn(QPainter& p, const QRectF& box, const QColor& base, PawnMark mark = PawnMark::None);
 // A red die showing `face`, filling `box`.
 void paintDie(QPainter& p, const QRectF& box, int face);
 

@@ -145,12 +145,79 @@ QFont font(const char* family, double points, bool bold = false)
 
 QColor playerColour(int player)
 {
-    static const std::array<QColor, 4> colours{QColor(247, 198, 30), QColor(44, 168, 74),
-                                                QColor(222, 50, 46), QColor(44, 98, 210)};
+    // Under simulated protanopia, deuteranopia and tritanopia every two of
+    // these pawns still differ by more than 30 ΔE76 a pixel on average (the
+    // piece colour test measures it); the lightness steps carry most of that.
+    static const std::array<QColor, 4> colours{QColor(247, 198, 30), QColor(45, 179, 134),
+                                                QColor(172, 0, 0), QColor(38, 58, 153)};
     return colours[static_cast<std::size_t>(player - 1)];
 }
 
-void paintPawn(QPainter& p, const QRectF& box, const QColor& base)
+PawnMark playerMark(int player)
+{
+    static const std::array<PawnMark, 4> marks{PawnMark::Dot, PawnMark::Triangle, PawnMark::Square,
+                                               PawnMark::Cross};
+    return marks[static_cast<std::size_t>(player - 1)];
+}
+
+namespace {
+
+// The mark's outline in the pawn's 25 x 44 units, centred on the head. Its
+// level and upright edges lie on whole units, so the 1x picture draws them
+// crisp.
+QPainterPath markPath(PawnMark mark)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    switch (mark) {
+    case PawnMark::None:
+        break;
+    case PawnMark::Dot:
+        path.addEllipse(QPointF(12.5, 8.5), 3.6, 3.6);
+        break;
+    case PawnMark::Triangle:
+        path.moveTo(12.5, 4.5);
+        path.lineTo(16.8, 12.0);
+        path.lineTo(8.2, 12.0);
+        path.closeSubpath();
+        break;
+    case PawnMark::Square:
+        path.addRect(QRectF(9.0, 5.0, 7.0, 7.0));
+        break;
+    case PawnMark::Cross:
+        path.addRect(QRectF(11.0, 5.0, 3.0, 7.0));
+        path.addRect(QRectF(9.0, 7.0, 7.0, 3.0));
+        path = path.simplified();
+        break;
+    }
+    return path;
+}
+
+// The mark is inlaid in the head: dark on a light pawn, ivory on a dark one,
+// with a thin lip on the side away from the light.
+void paintMark(QPainter& p, PawnMark mark, const QColor& base)
+{
+    const QPainterPath path = markPath(mark);
+    if (path.isEmpty())
+        return;
+    p.setPen(Qt::NoPen);
+    if (qGray(base.rgb()) > 100) {
+        p.setBrush(QColor(255, 255, 255, 150));
+        p.drawPath(path.translated(0.5, 0.6));
+        p.setBrush(base.darker(330));
+    } else {
+        QColor lip = base.darker(320);
+        lip.setAlpha(170);
+        p.setBrush(lip);
+        p.drawPath(path.translated(0.6, 0.7));
+        p.setBrush(QColor(255, 251, 238));
+    }
+    p.drawPath(path);
+}
+
+}  // namespace
+
+void paintPawn(QPainter& p, const QRectF& box, const QColor& base, PawnMark mark)
 {
     p.save();
     p.translate(box.topLeft());
@@ -179,13 +246,15 @@ void paintPawn(QPainter& p, const QRectF& box, const QColor& base)
 
     p.drawEllipse(QRectF(5.5, 15.5, 14.0, 5.0));  // collar
 
-    QRadialGradient head(QPointF(10.0, 6.5), 9.5);
+    // A marked head takes its light further up and left, clear of the mark.
+    QRadialGradient head(mark == PawnMark::None ? QPointF(10.0, 6.5) : QPointF(8.5, 4.5), 9.5);
     head.setColorAt(0.0, QColor(255, 255, 255));
     head.setColorAt(0.25, light);
     head.setColorAt(0.7, base);
     head.setColorAt(1.0, dark);
     p.setBrush(head);
     p.drawEllipse(QRectF(5.0, 1.0, 15.0, 15.0));
+    paintMark(p, mark, base);
     p.restore();
 }
 
@@ -373,7 +442,7 @@ QImage piece(int player)
     QImage img = canvas(kPieceWidth, kPieceHeight);
     QPainter p(&img);
     antialiased(p);
-    paintPawn(p, QRectF(0, 0, kPieceWidth, kPieceHeight), playerColour(player));
+    paintPawn(p, QRectF(0, 0, kPieceWidth, kPieceHeight), playerColour(player), playerMark(player));
     p.end();
     return ratio == 1 ? hardenAlpha(img, QColor(236, 230, 214)) : img;
 }
@@ -478,7 +547,7 @@ QImage intro()
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawPath(shadow);
-        paintPawn(p, box, playerColour(player));
+        paintPawn(p, box, playerColour(player), playerMark(player));
     }
     p.save();
     p.translate(146, 345);

@@ -1,13 +1,15 @@
-// Picks and loads a picture or its @2x twin.
+// Picks, loads and fits a picture or its @2x twin.
 #include "picture_file.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <cmath>
 
 namespace panoly::assets {
 
 QString pictureFile(const QString& path, double ratio) {
-    if (ratio < kDoubleSizeFrom) return path;
+    if (ratio <= 1.0) return path;
     const qsizetype dot = path.lastIndexOf(u'.');
     if (dot < 0) return path;
     const QString stem = path.left(dot) + QStringLiteral("@2x");
@@ -16,11 +18,25 @@ QString pictureFile(const QString& path, double ratio) {
     return path;
 }
 
+QImage pictureAt(const QString& path, double ratio) {
+    QImage image = QImageReader(pictureFile(path, ratio)).read();
+    if (image.isNull() || image.devicePixelRatio() == ratio) return image;
+    const QSizeF logical = image.deviceIndependentSize();
+    const QSize device(static_cast<int>(std::lround(logical.width() * ratio)),
+                       static_cast<int>(std::lround(logical.height() * ratio)));
+    // Scaled with premultiplied alpha, so a soft edge keeps its own colour
+    // instead of darkening towards the transparent pixels' black.
+    if (image.hasAlphaChannel()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 namespace {
 double screensRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 }  // namespace
 
-QPixmap loadPicture(const QString& path) { return QPixmap(pictureFile(path, screensRatio())); }
+QPixmap loadPicture(const QString& path) { return QPixmap::fromImage(pictureAt(path, screensRatio())); }
 
 QIcon loadIcon(const QString& path) {
     QIcon icon(path);

@@ -6,21 +6,25 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace panoly::assets {
 
-// The smallest device pixel ratio that takes the @2x pictures.
-inline constexpr double kDoubleSizeFrom = 1.5;
-
 // The file to load for `path` at a device pixel ratio of `ratio`: the @2x
-// twin from kDoubleSizeFrom on when there is one, else `path` itself.
+// twin at any ratio above 1 when there is one, else `path` itself.
 QString pictureFile(const QString& path, double ratio);
 
+// The picture of `path` for a device pixel ratio of `ratio`, read from
+// pictureFile(). Where the file's own ratio is not `ratio` (1.25 or 1.5 say,
+// from the @2x twin), it is scaled smoothly, once, to the device pixels it
+// covers and carries `ratio`, so painting draws it pixel for pixel instead
+// of enlarging or shrinking it with hard edges on every paint.
+QImage pictureAt(const QString& path, double ratio);
+
 // The picture for the highest pixel ratio of the application's screens. The
-// @2x files are not even opened when every screen has a ratio below
-// kDoubleSizeFrom.
+// @2x files are not even opened when every screen has a ratio of 1.
 QPixmap loadPicture(const QString& path);
 
 // A window icon from `path`, with its @2x twin beside it on such screens.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -652,15 +653,16 @@ struct RatioCase {
     const char* picked;
 };
 
-TEST(Twin, PickedFromARatioOfOneAndAHalf)
+TEST(Twin, PickedAboveARatioOfOne)
 {
     const RatioCase cases[] = {
+        {0.75, ":/pictures/board.jpg", ":/pictures/board.jpg"},
         {1.0, ":/pictures/board.jpg", ":/pictures/board.jpg"},
-        {1.25, ":/pictures/board.jpg", ":/pictures/board.jpg"},
+        {1.25, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
         {1.5, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
         {2.0, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
         {3.0, ":/pictures/board.jpg", ":/pictures/board@2x.jpg"},
-        {2.0, ":/pictures/die3.gif", ":/pictures/die3@2x.png"},
+        {1.25, ":/pictures/die3.gif", ":/pictures/die3@2x.png"},
         {2.0, ":/pictures/info/arrow.cur", ":/pictures/info/arrow@2x.png"},
         {1.0, ":/pictures/die3.gif", ":/pictures/die3.gif"},
         {2.0, ":/pictures/nothing.gif", ":/pictures/nothing.gif"},
@@ -668,6 +670,93 @@ TEST(Twin, PickedFromARatioOfOneAndAHalf)
     for (const RatioCase& c : cases)
         EXPECT_EQ(assets::pictureFile(QString::fromLatin1(c.path), c.ratio).toStdString(), std::string(c.picked))
             << c.path << " at " << c.ratio;
+}
+
+// ---- pictures fitted to the screen's ratio ----------------------------------
+
+QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// Mean absolute difference per channel, alpha included, of two pictures of one size.
+double meanDifference(const QImage& x, const QImage& y)
+{
+    EXPECT_EQ(x.size(), y.size());
+    const QImage a = argb(x);
+    const QImage b = argb(y);
+    long long sum = 0;
+    for (int row = 0; row < a.height(); ++row)
+        for (int col = 0; col < a.width(); ++col) {
+            const QRgb p = a.pixel(col, row);
+            const QRgb q = b.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return static_cast<double>(sum) / (4.0 * a.width() * a.height());
+}
+
+TEST(PictureAt, IsTheFileItselfAtItsOwnRatio)
+{
+    for (const char* path : {":/pictures/board.jpg", ":/pictures/piece3.gif", ":/pictures/die5.gif"}) {
+        const QString one = QString::fromLatin1(path);
+        const QImage atOne = assets::pictureAt(one, 1.0);
+        EXPECT_EQ(atOne.devicePixelRatio(), 1.0) << path;
+        EXPECT_EQ(argb(atOne), argb(QImage(one))) << path;
+        const QImage atTwo = assets::pictureAt(one, 2.0);
+        EXPECT_EQ(atTwo.devicePixelRatio(), 2.0) << path;
+        EXPECT_EQ(argb(atTwo), argb(QImage(assets::pictureFile(one, 2.0)))) << path;
+    }
+}
+
+struct FitCase {
+    const char* path;
+    double ratio;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.path << " at " << c.ratio; }
+
+class PictureAt : public ::testing::TestWithParam<FitCase> {};
+
+// At a ratio of its own the picture covers its device pixels exactly, at its
+// logical size, and is the high-resolution art made smaller (or, below 1, the
+// 1x art): nearer to it than to the other scale's picture fitted the same way.
+TEST_P(PictureAt, FitsTheSharperPictureToAnyOtherRatio)
+{
+    const FitCase& c = GetParam();
+    const QString path = QString::fromLatin1(c.path);
+    const QImage one(path);
+    const QImage two(assets::pictureFile(path, 2.0));
+    const QImage fitted = assets::pictureAt(path, c.ratio);
+    const QSize device(static_cast<int>(std::lround(one.width() * c.ratio)),
+                       static_cast<int>(std::lround(one.height() * c.ratio)));
+    ASSERT_EQ(fitted.size(), device);
+    EXPECT_EQ(fitted.devicePixelRatio(), c.ratio);
+    const auto smooth = [&](const QImage& image) {
+        return argb(image).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double fromTwo = meanDifference(fitted, smooth(two));
+    const double fromOne = meanDifference(fitted, smooth(one));
+    if (c.ratio > 1.0)
+        EXPECT_LT(fromTwo, fromOne);
+    else
+        EXPECT_LT(fromOne, fromTwo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureAt,
+                         ::testing::Values(FitCase{":/pictures/board.jpg", 1.25}, FitCase{":/pictures/piece2.gif", 1.25},
+                                           FitCase{":/pictures/die6.gif", 1.25}, FitCase{":/pictures/piece4.gif", 1.5},
+                                           FitCase{":/pictures/info/arrow.cur", 1.75},
+                                           FitCase{":/pictures/board.jpg", 3.0}, FitCase{":/pictures/piece1.gif", 0.75}));
+
+// A piece fitted from its twin keeps the twin's soft rim, without the light
+// fringe the 1x picture's one transparent colour leaves on its edge.
+TEST(PictureAt, APieceAtAFractionalRatioHasASoftRim)
+{
+    const QImage piece = argb(assets::pictureAt(QStringLiteral(":/pictures/piece4.gif"), 1.25));
+    int partial = 0;
+    for (int y = 0; y < piece.height(); ++y)
+        for (int x = 0; x < piece.width(); ++x) partial += qAlpha(piece.pixel(x, y)) % 255 != 0;
+    EXPECT_GT(partial, piece.width());
+    EXPECT_EQ(qAlpha(piece.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(piece.pixel(piece.width() / 2, piece.height() * 2 / 3)), 255);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ bool Hra::computerMayMove() const {
 }
 
 void Hra::makeDieLive() {
+    heldByPanel_.reset();  // the game goes on behind the panel
     tmrKostka.start();
     if (computerOnTurn())
         tmrPCKostka.start();
@@ -128,6 +129,7 @@ bool Hra::anyPieceEnabled(int first, int last) const {
 void Hra::tmrKostka_Timer() {
     state.Hod = NahodneCislo(1, 5, random_);
     board.showDieFace(state.Hod);
+    faceThrown_ = false;
 }
 
 void Hra::tmrUrceniHrace_Timer() {
@@ -212,6 +214,7 @@ void Hra::cmdStart_Click() {
     for (int j = 4 * state.PocetHracu + 1; j <= kPieces; ++j) board.showPiece(j, false);
     state.PocetHodu = 0;
     gameOver_ = false;
+    heldByPanel_.reset();
     tell([this](GameEvents& e) { e.started(state.PocetHracu, state.NaTahu); });
     if (computerOnTurn()) {
         // A pause that ran out behind the panel may have left the die
@@ -229,10 +232,39 @@ void Hra::cmdStart_Click() {
 }
 
 void Hra::mnuNovaHra_Click() {
+    // Held once: a second New game finds the game as the first one left
+    // it, unless it went on behind the panel meanwhile.
+    if (!heldByPanel_) {
+        HeldByPanel held{tmrKostka.running(), board.dieEnabled(), 0};
+        for (int j = 1; j <= kPieces; ++j)
+            if (board.piece(j).enabled) held.offered |= 1u << j;
+        heldByPanel_ = held;
+    }
     for (int j = 1; j <= kPieces; ++j) board.enablePiece(j, false);
     tmrKostka.stop();
     board.enableDie(false);
     panel.show(true);
+    tell([](GameEvents& e) { e.panelShown(true); });
+}
+
+void Hra::closePanel() {
+    if (!panel.visible()) return;
+    panel.show(false);
+    // Unless the game went on behind the panel (a pause ran out, a computer
+    // threw), it stands where New game held it: the die rolls and waits for
+    // its throw, the offered pieces wait for their move.
+    if (heldByPanel_ && !gameOver_) {
+        const HeldByPanel held = *heldByPanel_;
+        for (int j = 1; j <= kPieces; ++j)
+            if (held.offered & (1u << j)) board.enablePiece(j, true);
+        if (held.dieRolling) tmrKostka.start();
+        if (held.dieEnabled) board.enableDie(true);
+        // A computer's move timer that ran out while its pieces were held
+        // found nothing to move; it waits its second again.
+        if (held.offered != 0 && computerOnTurn() && !tmrHraPC.running()) tmrHraPC.start();
+    }
+    heldByPanel_.reset();
+    tell([](GameEvents& e) { e.panelShown(false); });
 }
 
 void Hra::clickDie() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     // start of a turn, a throw again after a pause or a 6.
     virtual void dieLive(int /*player*/) {}
     virtual void ended(const std::array<int, 4>& /*places*/) {}
+    // The setup panel opens (New game) or closes again without START, the
+    // game behind it going on where it stood.
+    virtual void panelShown(bool /*shown*/) {}
 };
 
 class Hra {
@@ -109,6 +113,9 @@ public:
     void txtJmenoHrace_Change(int index);
     void cmdStart_Click();
     void mnuNovaHra_Click();
+    // Closes the panel that New game opened without starting a new game: the
+    // game goes on exactly where New game held it.
+    void closePanel();
 
     // What a person can do, with the controls' own behaviour in front of the
     // handlers: a disabled control takes no input, an option is selected and a
@@ -122,6 +129,9 @@ public:
     void typeName(int p, const std::string& text);
 
     bool gameOver() const { return gameOver_; }
+    // Player p's place once the game is over (1..PocetHracu): the one who
+    // never finished holds the last place.
+    int finalPlace(int p) const { return state.Hraci[p][0] != 0 ? state.Hraci[p][0] : state.PocetHracu; }
 
     // Who may act on the board just now. Clicks, keys, the pointer, the
     // accessible texts and the computer's timers all ask here.
@@ -156,6 +166,18 @@ private:
     GameEvents* events_ = nullptr;              // the one set by setEvents
     std::vector<GameEvents*> listeners_;        // it and the watchers
     bool gameOver_ = false;
+    // The face on the die has been thrown. A throw made before the die's
+    // next tick draws a face of its own, so no throw reuses the face of the
+    // one before (nor the 0 a new program starts with).
+    bool faceThrown_ = false;
+    // What New game held of a running game: the die rolling and live, the
+    // offered pieces. Forgotten as soon as the game goes on behind the panel.
+    struct HeldByPanel {
+        bool dieRolling = false;
+        bool dieEnabled = false;
+        unsigned offered = 0;  // bit k for piece k
+    };
+    std::optional<HeldByPanel> heldByPanel_;
 };
 
 }  // namespace panoly

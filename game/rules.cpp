@@ -32,6 +32,10 @@ int Hra::landingOf(int k) const {
 }
 
 void Hra::imgKostka_Click(int /*index*/) {
+    // A throw faster than the die's next tick still throws a new face.
+    if (faceThrown_ || state.Hod == 0) tmrKostka_Timer();
+    faceThrown_ = true;
+    heldByPanel_.reset();  // the game goes on behind the panel
     tmrKostka.stop();
     board.enableDie(false);
     ++state.PocetHodu;

@@ -1,7 +1,8 @@
 // What Qt delivers for the keys of the number row and the numeric keypad on
 // the keyboard layouts Panoly's players use (key code, text, modifiers and
 // the XKB scan code that X11 and Wayland report), and the piece each one
-// moves: 1..4 for the first to fourth piece, 0 for none.
+// moves: 1..4 for the first to fourth piece, 0 for none; and the keys at the
+// places of S and O, which speak.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,7 @@ struct LayoutKey {
     Qt::KeyboardModifiers modifiers;
     quint32 scanCode;
     int piece;
+    char speech = 0;  // 'S' reads the situation, 'O' the last announcement
 };
 
 inline const std::vector<LayoutKey>& layoutKeys() {
@@ -58,6 +60,17 @@ inline const std::vector<LayoutKey>& layoutKeys() {
         {"AltAnd1", Qt::Key_1, u"1", Qt::AltModifier, 10, 0},
         {"CzAltGr_2", Qt::Key_AsciiTilde, u"~", Qt::GroupSwitchModifier, 11, 0},
         {"LetterA", Qt::Key_A, u"a", none, 38, 0},
+        // S and O by their place: the letters of every layout there.
+        {"Us_S", Qt::Key_S, u"s", none, 39, 0, 'S'}, {"Us_O", Qt::Key_O, u"o", none, 32, 0, 'O'},
+        {"UsShift_S", Qt::Key_S, u"S", shift, 39, 0, 'S'}, {"CzCapsLock_O", Qt::Key_O, u"O", none, 32, 0, 'O'},
+        {"Ru_S", 0x42b, u"ы", none, 39, 0, 'S'}, {"Ru_O", 0x429, u"щ", none, 32, 0, 'O'},
+        {"Uk_S", 0x406, u"і", none, 39, 0, 'S'},
+        {"Gr_S", 0x3a3, u"σ", none, 39, 0, 'S'}, {"Gr_O", 0x39f, u"ο", none, 32, 0, 'O'},
+        {"Dvorak_O", Qt::Key_O, u"o", none, 39, 0, 'S'},  // Dvorak's O lies where S is
+        {"UsNoScanCode_S", Qt::Key_S, u"s", none, 0, 0, 'S'}, {"UsNoScanCode_O", Qt::Key_O, u"o", none, 0, 0, 'O'},
+        // Letters that are neither, and S and O with a command modifier.
+        {"RuNoScanCode_S", 0x42b, u"ы", none, 0, 0},
+        {"CtrlS", Qt::Key_S, u"\x13", Qt::ControlModifier, 39, 0}, {"AltO", Qt::Key_O, u"o", Qt::AltModifier, 32, 0},
     };
     return keys;
 }

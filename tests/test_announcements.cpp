@@ -16,6 +16,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "frm_panoly.h"
+#include "layout_keys.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 
@@ -162,35 +163,50 @@ class Sentences : public ::testing::Test {
 protected:
     Sentences() : window(clock, &random), ears(window.boardWidget) { window.show(); }
 
-    // Two people, Eliška and Petr (or the computer PC), Eliška starts.
-    void start(bool computer = false) {
+    // Two players, the first named `name` (Eliška unless said) and Petr or
+    // the computer PC; `first` starts.
+    void start(bool computer = false, const QString& name = QStringLiteral("Eliška"), int first = 1) {
         window.mnuNovaHra->trigger();
         SetupPanelWidget& panel = *window.frmStartHry;
-        for (QChar ch : QStringLiteral("Eliška")) press(&window, 0, QString(ch));
+        for (QChar ch : name) press(&window, 0, QString(ch));
         QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-        if (computer) {
+        if (panel.chkPCHrac[2]->isChecked() != computer)
             QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
-        } else {
+        if (!computer) {
             panel.txtJmenoHrace[2]->setFocus(Qt::TabFocusReason);
             panel.txtJmenoHrace[2]->selectAll();
             for (QChar ch : QStringLiteral("Petr")) press(&window, 0, QString(ch));
+        }
+        QTest::mouseClick(panel.optZacina[first], Qt::LeftButton, {}, QPoint(8, 8));
+        press(&window, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_FALSE(panel.isVisible());
+    }
+    // Four people with these names, the first starts.
+    void startFour(const std::array<QString, 4>& names) {
+        window.mnuNovaHra->trigger();
+        SetupPanelWidget& panel = *window.frmStartHry;
+        QTest::mouseClick(panel.optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
+        for (int p = 1; p <= 4; ++p) {
+            panel.txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
+            panel.txtJmenoHrace[p]->selectAll();
+            for (QChar ch : names[p - 1]) press(&window, 0, QString(ch));
         }
         QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
         press(&window, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_FALSE(panel.isVisible());
     }
+    // Puts piece k on `position` with the flags a lap leaves there.
     void place(int k, int position) {
-        window.hra().state.Pozice[k] = static_cast<i16>(position);
-        if (position > kRingSquares) {
-            const int p = ownerOf(k);
-            window.hra().board.movePiece(k, kDomecek[4 * (p - 1) + position - kRingSquares]);
-        } else {
-            window.hra().board.movePiece(k, position ? kTrasa[position] : kZaklad[k]);
-        }
-        if (position > kRingSquares || (ownerOf(k) != 1 && position >= 1 && position < startSquare(ownerOf(k)))) {
-            window.hra().state.PresCtyricet[k] = kTrue;
-            window.hra().state.ZaSedmou[k] = kTrue;
-        }
+        Hra& hra = window.hra();
+        const int p = ownerOf(k);
+        hra.state.Pozice[k] = static_cast<i16>(position);
+        if (position > kRingSquares)
+            hra.board.movePiece(k, kDomecek[4 * (p - 1) + position - kRingSquares]);
+        else
+            hra.board.movePiece(k, position ? kTrasa[position] : kZaklad[k]);
+        const bool afterSeam = p != 1 && ((position >= 1 && position < startSquare(p)) || position > kRingSquares);
+        hra.state.PresCtyricet[k] = afterSeam ? kTrue : kFalse;
+        hra.state.ZaSedmou[k] = afterSeam && (position >= 7 || position > kRingSquares) ? kTrue : kFalse;
     }
     void rollTo(int face) {
         random.r = rFor(face, 1, 5);
@@ -222,7 +238,7 @@ TEST_F(Sentences, AThrowThatCannotBeUsedAndTheThrowAgain) {
     news();
     rollTo(2);
     key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hodila 2. Nelze táhnout.");
+    EXPECT_EQ(news(), "Eliška hází 2. Nelze táhnout.");
     clock.advance(kPauseMs);
     EXPECT_EQ(news(), "Eliška může házet znovu.");
 }
@@ -233,7 +249,7 @@ TEST_F(Sentences, ASixOffersThePiecesOutOfTheBase) {
     news();
     rollTo(6);
     key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hodila 6. Může táhnout: figurka 2 z pole 1 na pole 7.");
+    EXPECT_EQ(news(), "Eliška hází 6. Může táhnout: figurka 2 z pole 1 na pole 7.");
     key(Qt::Key_2, "2");
     EXPECT_EQ(news(), "Eliška táhne figurkou 2 z pole 1 na pole 7. Eliška může házet znovu.");
 }
@@ -244,7 +260,7 @@ TEST_F(Sentences, ASixWithTheStartFree) {
     rollTo(6);
     key(Qt::Key_Space, " ");
     EXPECT_EQ(news(),
-              "Eliška hodila 6. Může táhnout: figurka 1 ze základny na start; figurka 2 ze základny na start; "
+              "Eliška hází 6. Může táhnout: figurka 1 ze základny na start; figurka 2 ze základny na start; "
               "figurka 3 ze základny na start; figurka 4 ze základny na start.");
 }
 
@@ -255,7 +271,7 @@ TEST_F(Sentences, ACaptureNamesWhoseBaseThePieceGoesBackTo) {
     news();
     rollTo(3);
     key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hodila 3. Může táhnout: figurka 1 z pole 5 na pole 8, tam stojí Petr.");
+    EXPECT_EQ(news(), "Eliška hází 3. Může táhnout: figurka 1 z pole 5 na pole 8, tam stojí Petr.");
     key(Qt::Key_1, "1");
     EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 5 na pole 8. Petr má figurku 2 zpět v základně. "
                       "Na tahu je Petr. Může házet.");
@@ -267,7 +283,7 @@ TEST_F(Sentences, IntoTheHome) {
     news();
     rollTo(4);
     key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hodila 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
+    EXPECT_EQ(news(), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
     key(Qt::Key_1, "1");
     EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
 }
@@ -292,7 +308,7 @@ TEST_F(Sentences, TheComputersTurn) {
     news();
     rollTo(1);
     key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hodila 1. Nelze táhnout.");
+    EXPECT_EQ(news(), "Eliška hází 1. Nelze táhnout.");
     clock.advance(kPauseMs);
     news();
     rollTo(3);
@@ -301,10 +317,10 @@ TEST_F(Sentences, TheComputersTurn) {
     news();
     rollTo(5);
     key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hodila 5. Nelze táhnout. Na tahu je počítač PC.");
+    EXPECT_EQ(news(), "Eliška hází 5. Nelze táhnout. Na tahu je počítač PC.");
     random.r = rFor(6, 1, 5);
     clock.advance(kPauseMs + kComputerDelayMs);
-    EXPECT_EQ(news(), "PC hodil 6.");
+    EXPECT_EQ(news(), "PC hází 6.");
     clock.advance(kComputerDelayMs);
     EXPECT_TRUE(news().startsWith("PC táhne figurkou ")) << "the computer's move";
 }
@@ -336,6 +352,245 @@ TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
     key(Qt::Key_Space, " ");
     EXPECT_EQ(news(), "");
     EXPECT_TRUE(window.announcer().last().isEmpty());
+}
+
+// Every sentence says a name the same way whoever bears it: no verb form
+// guesses a gender from the name's last letter, and a name that would be
+// spoken as nothing is the player's default name (the board shows it as typed).
+struct NameCase {
+    const char* test;
+    const char16_t* typed;
+    const char16_t* spoken;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.test; }
+
+class NamedSentences : public Sentences, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NamedSentences, SaysTheNameTheSameWayInEverySentence) {
+    const QString typed = QString::fromUtf16(GetParam().typed);
+    const QString n = QString::fromUtf16(GetParam().spoken);
+    QString N = n;  // at the start of a sentence
+    N[0] = N[0].toUpper();
+    start(false, typed);
+    EXPECT_EQ(window.lblJmenoHrace[1]->text(), typed) << "the board shows the name as typed";
+    EXPECT_EQ(news(), QStringLiteral("Nová hra: %1, Petr. Začíná %1. Může házet.").arg(n));
+    rollTo(2);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), QStringLiteral("%1 hází 2. Nelze táhnout.").arg(N));
+    clock.advance(kPauseMs);
+    EXPECT_EQ(news(), QStringLiteral("%1 může házet znovu.").arg(N));
+    for (int face : {3, 5}) {
+        rollTo(face);
+        key(Qt::Key_Space, " ");
+        if (face == 3) news(), clock.advance(kPauseMs), news();
+    }
+    EXPECT_EQ(news(), QStringLiteral("%1 hází 5. Nelze táhnout. Na tahu je Petr.").arg(N));
+    clock.advance(kPauseMs);
+    EXPECT_EQ(news(), "Petr může házet.");
+    place(1, 38);
+    place(5, 35);
+    rollTo(3);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), QStringLiteral("Petr hází 3. Může táhnout: figurka 1 z pole 35 na pole 38, tam stojí %1.").arg(n));
+    key(Qt::Key_1, "1");
+    EXPECT_EQ(news(), QStringLiteral("Petr táhne figurkou 1 z pole 35 na pole 38. %1 má figurku 1 zpět v základně. "
+                                     "Na tahu je %2. Může házet.")
+                          .arg(N, n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamedSentences,
+                         ::testing::Values(NameCase{"AWomansNameInA", u"Eliška", u"Eliška"},
+                                           NameCase{"AMansNameInA", u"Honza", u"Honza"},
+                                           NameCase{"AWomansNameInAConsonant", u"Dagmar", u"Dagmar"},
+                                           NameCase{"ANameInE", u"Marie", u"Marie"},
+                                           NameCase{"ANameInLongI", u"Jiří", u"Jiří"},
+                                           NameCase{"SpacesAround", u"  Kuba ", u"Kuba"},
+                                           NameCase{"OnlySpaces", u"   ", u"hráč 1"}),
+                         [](const auto& info) { return std::string(info.param.test); });
+
+// All four places are said, on the podium and by S and O there; the podium
+// picture's description names them too, though it has three steps.
+TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
+    startFour({QStringLiteral("Eliška"), QStringLiteral("Bára"), QStringLiteral("Cyril"), QStringLiteral("Dana")});
+    // Cyril finished first, then Bára; Eliška is about to finish.
+    for (int k = 9; k <= 12; ++k) place(k, 32 + k);
+    for (int k = 5; k <= 8; ++k) place(k, 36 + k);
+    window.hra().state.Hraci[3][0] = 3;
+    window.hra().state.Hraci[2][0] = 4;
+    place(1, 40);
+    place(2, 42);
+    place(3, 43);
+    place(4, 44);
+    news();
+    rollTo(1);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hází 1. Může táhnout: figurka 1 z pole 40 do domečku na 1. pole.");
+    key(Qt::Key_1, "1");
+    const QString places = QStringLiteral("1. místo: Cyril, 2. místo: Bára, 3. místo: Eliška, 4. místo: Dana");
+    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 40 do domečku na 1. pole. Eliška má všechny figurky v domečku, "
+                      "je na 3. místě. Konec hry. " + places + u'.');
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(news(), "Konec hry. " + places + u'.');
+    key(Qt::Key_O, "o");
+    EXPECT_EQ(news(), "Konec hry. " + places + u'.');
+    EXPECT_EQ(window.picStupne[0]->accessibleDescription(), places);
+}
+
+// A home square is the owner's alone: another player on the same home
+// number is nobody to land on.
+TEST_F(Sentences, IntoTheHomeWhereAnotherPlayerHasThatHomeSquare) {
+    start();
+    place(1, 38);
+    place(6, 42);  // Petr's second piece on his own home square 2
+    news();
+    rollTo(4);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(news(), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
+    key(Qt::Key_1, "1");
+    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
+}
+
+// S reads the situation and O the last announcement, before a game, while a
+// computer's die rolls and after its throw; in a game in progress they differ.
+TEST_F(Sentences, SAndOWhileTheComputerPlays) {
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(news(), "Hra ještě nezačala. Novou hru otevře F2.");
+    key(Qt::Key_O, "o");
+    EXPECT_EQ(news(), "Hra ještě nezačala. Novou hru otevře F2.");
+    random.r = rFor(4, 1, 5);
+    start(true, QStringLiteral("Eliška"), 2);
+    EXPECT_EQ(news(), "Nová hra: Eliška, počítač PC. Začíná počítač PC.");
+    const QString bases = QStringLiteral("figurka 1 v základně, figurka 2 v základně, figurka 3 v základně, figurka 4 v základně");
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(news(), "Na tahu je počítač PC. Kostka se točí. PC: " + bases + ". Eliška: " + bases + u'.');
+    key(Qt::Key_O, "o");
+    EXPECT_EQ(news(), "Na tahu je počítač PC. Kostka se točí. PC: " + bases + ". Eliška: " + bases + u'.');
+    clock.advance(kComputerDelayMs);
+    EXPECT_EQ(news(), "PC hází 4. Nelze táhnout.");
+    key(Qt::Key_O, "o");
+    EXPECT_EQ(news(), "PC hází 4. Nelze táhnout.");
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(news(), "Na tahu je počítač PC. Kostka ukazuje 4. PC: " + bases + ". Eliška: " + bases + u'.');
+}
+
+// What the die, the pieces and the labels say is true after every handler.
+TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
+    const auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    QWidget* die = window.imgKostka[0];
+    const QString mayThrow = QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    const QString rolls = QStringLiteral("Točí se. Teď nelze hodit.");
+    start(true, QStringLiteral("Eliška"), 2);
+    EXPECT_EQ(description(die), rolls);
+    window.mnuNovaHra->trigger();
+    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(window.hra().board.dieFace()));
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(description(die), rolls);
+    start();
+    EXPECT_EQ(description(die), mayThrow);
+    EXPECT_EQ(description(window.imgFig[1]), "V základně.");
+    EXPECT_EQ(window.imgFig[5]->accessibleName(), "Petr, figurka 1");
+    EXPECT_EQ(window.lblJmenoHrace[2]->accessibleName(), "Petr");
+    rollTo(6);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(description(die), "Ukazuje 6. Teď nelze hodit.");
+    EXPECT_EQ(description(window.imgFig[1]),
+              "V základně. Může táhnout ze základny na start. Lze táhnout: klepnutím nebo klávesou 1 (na české "
+              "klávesnici +) nebo 1 na numerické klávesnici.");
+    window.mnuNovaHra->trigger();
+    EXPECT_EQ(description(window.imgFig[1]), "V základně.") << "New game takes the offer away";
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_TRUE(description(window.imgFig[1]).startsWith("V základně. Může táhnout ze základny na start."));
+    key(Qt::Key_1, "1");
+    EXPECT_EQ(description(window.imgFig[1]), "Na poli 1.");
+    EXPECT_EQ(description(die), mayThrow);
+    place(1, 44);
+    place(2, 43);
+    place(3, 42);
+    place(4, 39);
+    rollTo(2);
+    key(Qt::Key_Space, " ");
+    key(Qt::Key_4, "4");
+    ASSERT_TRUE(window.hra().gameOver());
+    EXPECT_EQ(description(die), "Ukazuje 2. Teď nelze hodit.");
+    EXPECT_EQ(description(window.picStupne[0]), "1. místo: Eliška, 2. místo: Petr");
+    EXPECT_EQ(window.picStupne[1]->accessibleName(), "1. místo: Eliška");
+}
+
+// A name put into a box by assistive technology (set-text, as dictation and
+// on-screen keyboards do) is the name the game uses; a box the game has
+// disabled keeps its name.
+TEST_F(Sentences, ANameSetThroughAssistiveTechnologyIsTheName) {
+    window.mnuNovaHra->trigger();
+    SetupPanelWidget& panel = *window.frmStartHry;
+    QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(panel.txtJmenoHrace[1]);
+    box->setText(QAccessible::Value, QStringLiteral("Dagmar"));
+    EXPECT_EQ(window.lblJmenoHrace[1]->text(), "Dagmar");
+    ASSERT_NE(box->editableTextInterface(), nullptr);
+    box->editableTextInterface()->replaceText(0, 6, QStringLiteral("Jana"));
+    EXPECT_EQ(panel.txtJmenoHrace[1]->text(), "Jana");
+    EXPECT_EQ(window.lblJmenoHrace[1]->text(), "Jana");
+    const QString third = panel.txtJmenoHrace[3]->text();
+    QAccessible::queryAccessibleInterface(panel.txtJmenoHrace[3])->setText(QAccessible::Value, QStringLiteral("Nikdo"));
+    EXPECT_EQ(panel.txtJmenoHrace[3]->text(), third) << "player 3 takes no part";
+    EXPECT_EQ(window.lblJmenoHrace[3]->text(), third);
+    QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
+    press(&window, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(news().startsWith("Nová hra: Jana, ")) << news().toStdString();
+    EXPECT_EQ(window.imgFig[1]->accessibleName(), "Jana, figurka 1");
+}
+
+// While the panel is open the keyboard is in it and the board's news is not
+// heard; the game behind it may go on. Closing the panel with Escape says
+// once what happened meanwhile; START says only the new game.
+TEST_F(Sentences, WhatTheGameDidBehindThePanelIsSaidWhenItCloses) {
+    start(true, QStringLiteral("Eliška"), 2);
+    news();
+    random.r = rFor(6, 1, 5);
+    window.mnuNovaHra->trigger();
+    clock.advance(2 * kComputerDelayMs);
+    EXPECT_EQ(news(), "") << "nothing is said into the panel";
+    random.r = rFor(2, 1, 5);
+    key(Qt::Key_Escape, "\x1b");
+    ASSERT_FALSE(window.frmStartHry->isVisible());
+    EXPECT_EQ(news(), "Mezitím se hrálo dál. PC hází 6. PC táhne figurkou 4 ze základny na start.");
+    EXPECT_EQ(window.focusWidget(), window.boardWidget);
+}
+
+TEST_F(Sentences, StartReplacesWhatTheOldGameDidBehindThePanel) {
+    start(true, QStringLiteral("Eliška"), 2);
+    news();
+    window.mnuNovaHra->trigger();
+    clock.advance(kComputerDelayMs);
+    EXPECT_EQ(news(), "");
+    start();
+    EXPECT_EQ(news(), "Nová hra: Eliška, Petr. Začíná Eliška. Může házet.");
+}
+
+// S and O go by the key's place like the piece keys, on every layout of the
+// table, and by the letter where no scan code comes.
+TEST_F(Sentences, SAndOFromEveryLayout) {
+    start();
+    news();
+    rollTo(2);
+    key(Qt::Key_Space, " ");
+    const QString thrown = news();
+    ASSERT_EQ(thrown, "Eliška hází 2. Nelze táhnout.");
+    for (char speech : {'O', 'S'})
+        for (const testing::LayoutKey& k : testing::layoutKeys()) {
+            if (k.speech != speech) continue;
+            QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+            QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, k.scanCode, 0, 0, QString::fromUtf16(k.text));
+            QApplication::sendEvent(target, &event);
+            const QString heard = news();
+            if (speech == 'O')
+                EXPECT_EQ(heard, thrown) << k.name;
+            else
+                EXPECT_TRUE(heard.startsWith("Na tahu je Eliška. Kostka ukazuje 2.")) << k.name << ": " << heard.toStdString();
+        }
 }
 
 // --- Only what is there ----------------------------------------------------------

@@ -100,6 +100,9 @@ public:
         case Kind::NewGame:
             window_.mnuNovaHra->trigger();
             break;
+        case Kind::ClosePanel:
+            if (panel.isVisible()) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_Escape);
+            break;
         default:
             break;
         }

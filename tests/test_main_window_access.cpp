@@ -377,10 +377,10 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     rollTo(6);
     key(Qt::Key_Space);
     check({{1, "Žofie, figurka 1",
-            "V základně. Může ze základny na start. Lze táhnout: klepnutím nebo klávesou 1 "
+            "V základně. Může táhnout ze základny na start. Lze táhnout: klepnutím nebo klávesou 1 "
             "(na české klávesnici +) nebo 1 na numerické klávesnici."},
            {4, "Žofie, figurka 4",
-            "V základně. Může ze základny na start. Lze táhnout: klepnutím nebo klávesou 4 "
+            "V základně. Může táhnout ze základny na start. Lze táhnout: klepnutím nebo klávesou 4 "
             "(na české klávesnici č) nebo 4 na numerické klávesnici."}});
     key(Qt::Key_1);
     check({{1, "Žofie, figurka 1", "Na poli 1."}, {2, "Žofie, figurka 2", "V základně."}});
@@ -391,22 +391,31 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     check({{1, "Žofie, figurka 1", "V domečku, na 2. poli."}});
 }
 
+// The steps name their players; the podium's description names every
+// place, the fourth of four players included.
 TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {
     struct Case {
-        std::array<int, 4> steps;  // player on steps 1..3
+        int players;
+        std::array<int, 4> recorded;  // places players 1..4 hold when the game ends
         const char* description;
+        int first;                    // the player on step 1
     };
     const Case cases[] = {
-        {{0, 2, 1, 0}, "1. místo: hráč 2, 2. místo: hráč 1"},
-        {{0, 1, 0, 0}, "1. místo: hráč 1"},
-        {{0, 3, 4, 1}, "1. místo: hráč 3, 2. místo: hráč 4, 3. místo: hráč 1"},
+        {2, {0, 2, 0, 0}, "1. místo: hráč 2, 2. místo: hráč 1", 2},
+        {1, {1, 0, 0, 0}, "1. místo: hráč 1", 1},
+        {3, {3, 0, 2, 0}, "1. místo: hráč 3, 2. místo: hráč 1, 3. místo: hráč 2", 3},
+        {4, {4, 0, 2, 3}, "1. místo: hráč 3, 2. místo: hráč 4, 3. místo: hráč 1, 4. místo: hráč 2", 3},
     };
     for (const Case& c : cases) {
-        for (int slot = 1; slot <= 3; ++slot) hra().board.setSlotPlayer(slot, c.steps[slot]);
-        hra().board.showPodium(0, true);
+        window.mnuNovaHra->trigger();
+        click(window.frmStartHry->optPocetHracu[c.players]);
+        click(window.frmStartHry->optZacina[1]);
+        click(window.frmStartHry->cmdStart);
+        for (int p = 1; p <= 4; ++p) hra().state.Hraci[p][0] = static_cast<i16>(c.recorded[p - 1]);
+        hra().ZobrazStupne();
         EXPECT_EQ(accessibleName(window.picStupne[0]), "Stupně vítězů");
         EXPECT_EQ(accessibleDescription(window.picStupne[0]), QString::fromUtf8(c.description));
-        EXPECT_EQ(accessibleName(window.picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.steps[1]));
+        EXPECT_EQ(accessibleName(window.picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.first));
     }
 }
 

@@ -122,6 +122,20 @@ TEST(BoardKeys, SpaceAndEnterThrowWithoutCommandModifiers) {
         EXPECT_EQ(isThrowKey({c.key, {}, c.mods, 0}), c.throws) << c.key << " " << c.mods.toInt();
 }
 
+// Every key of the layout table, read alone: the piece it moves and whether
+// it speaks.
+TEST(BoardKeys, EveryLayoutKeyIsReadByItsPlace) {
+    for (const testing::LayoutKey& k : testing::layoutKeys()) {
+        const KeyPress press{k.key, QString::fromUtf16(k.text), k.modifiers, k.scanCode};
+        const SpeechKey speech = k.speech == 'S'   ? SpeechKey::Situation
+                                 : k.speech == 'O' ? SpeechKey::Repeat
+                                                   : SpeechKey::None;
+        EXPECT_EQ(pieceKeyNumber(press), k.piece) << k.name;
+        EXPECT_EQ(speechKeyOf(press) == speech, true) << k.name;
+        EXPECT_FALSE(isThrowKey(press)) << k.name;
+    }
+}
+
 // --- Long names -------------------------------------------------------------
 
 // Name labels lie over pieces and let every click through to them: whoever

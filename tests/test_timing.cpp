@@ -1,7 +1,9 @@
 // The game's rhythm on the virtual clock: the rolling die, the blink, the
 // pause after an unusable throw, the computer's one-second delays, and New
 // game at awkward moments.
+#include <array>
 #include <set>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -281,6 +283,115 @@ TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {
     EXPECT_EQ(runningTimers(), (std::vector<Timer*>{&hra.tmrUrceniHrace}));
     EXPECT_FALSE(hra.board.dieEnabled());
     EXPECT_TRUE(enabledPieces().empty());
+}
+
+
+// --- Every throw a fresh draw ---------------------------------------------------
+
+// The moment a person's die becomes live, and how it got there.
+enum class LiveAfter { FirstStart, AMovedSix, ATurnPassedOnAnUnusableThrow };
+
+struct QuickPress {
+    LiveAfter after;
+    int ms;  // after the die became live, before its first tick at 100
+};
+
+std::string quickPressName(const QuickPress& press) {
+    static const std::array<const char*, 3> names{"FirstStart", "AfterAMovedSix", "AfterATurnPassed"};
+    return std::string(names[static_cast<std::size_t>(press.after)]) + "_" + std::to_string(press.ms) + "ms";
+}
+
+class FreshThrow : public TimingTest, public ::testing::WithParamInterface<QuickPress> {
+protected:
+    // Brings the die to life for a person as `after` says, with the face it
+    // shows then being `shown`; returns the player whose die it is.
+    int bringToLife(LiveAfter after, int shown) {
+        start(2);
+        switch (after) {
+        case LiveAfter::FirstStart:
+            // A new program's die shows 0 until its first tick.
+            EXPECT_EQ(hra.state.Hod, 0);
+            return 1;
+        case LiveAfter::AMovedSix:
+            place(1, 5);
+            scriptFaces({shown});
+            clock.advance(kDieTickMs);
+            hra.clickDie();
+            hra.clickPiece(1);
+            EXPECT_TRUE(hra.personMayThrow());
+            return 1;
+        case LiveAfter::ATurnPassedOnAnUnusableThrow:
+            for (int i = 0; i < 3; ++i) {
+                scriptFaces({shown});
+                clock.advance(kDieTickMs);
+                hra.clickDie();
+                if (i < 2) clock.advance(kPauseMs);  // the die is live again, not yet ticked
+            }
+            EXPECT_EQ(hra.state.NaTahu, 2);
+            clock.advance(kPauseMs - 1);
+            EXPECT_FALSE(hra.personMayThrow());
+            clock.advance(1);
+            EXPECT_TRUE(hra.personMayThrow());
+            return 2;
+        }
+        return 0;
+    }
+};
+
+// A press before the die's first tick throws a face drawn for it, shown on
+// the die and evaluated, never the face of the throw before nor 0.
+TEST_P(FreshThrow, APressBeforeTheFirstTickThrowsANewFace) {
+    const auto [after, ms] = GetParam();
+    const int shown = after == LiveAfter::AMovedSix ? 6 : 1;
+    const int player = bringToLife(after, shown);
+    ASSERT_EQ(random.left(), 0u);
+    clock.advance(ms);
+    ASSERT_EQ(random.left(), 0u) << "no tick before 100 ms";
+    scriptFaces({3});
+    rec.throws.clear();
+    hra.clickDie();
+    ASSERT_EQ(rec.throws.size(), 1u);
+    EXPECT_EQ(rec.throws[0].player, player);
+    EXPECT_EQ(rec.throws[0].hod, 3);
+    EXPECT_EQ(hra.board.dieFace(), 3) << "the throw is the face the die shows";
+    EXPECT_EQ(random.left(), 0u) << "exactly one draw for the throw";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuickPresses, FreshThrow,
+    ::testing::Values(QuickPress{LiveAfter::FirstStart, 0}, QuickPress{LiveAfter::FirstStart, 1},
+                      QuickPress{LiveAfter::FirstStart, 99}, QuickPress{LiveAfter::AMovedSix, 0},
+                      QuickPress{LiveAfter::AMovedSix, 1}, QuickPress{LiveAfter::AMovedSix, 99},
+                      QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 0},
+                      QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 1},
+                      QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 99}),
+    [](const auto& info) { return quickPressName(info.param); });
+
+// Once the die has ticked, the throw is the face it shows: no extra draw, so
+// the rolling die and the computer's pacing draw exactly as before.
+TEST_F(TimingTest, AfterATickTheThrowIsTheFaceShownWithoutAnotherDraw) {
+    start(2);
+    scriptFaces({4});
+    clock.advance(kDieTickMs + 50);
+    hra.clickDie();
+    ASSERT_EQ(rec.throws.size(), 1u);
+    EXPECT_EQ(rec.throws[0].hod, 4);
+    EXPECT_EQ(random.left(), 0u);
+}
+
+// A person who answers every "may throw" at once never sees the die repeat
+// itself: a run of quick throws follows the scripted draws, not the first face.
+TEST_F(TimingTest, QuickThrowsInARowAreEachDrawnAfresh) {
+    start(1);
+    std::vector<int> thrown;
+    for (int face : {2, 4, 5, 6}) {
+        scriptFaces({face});
+        hra.clickDie();  // the very moment the die is live
+        thrown.push_back(rec.throws.back().hod);
+        if (face == 6) break;
+        clock.advance(kPauseMs);
+    }
+    EXPECT_EQ(thrown, (std::vector<int>{2, 4, 5, 6}));
 }
 
 }  // namespace

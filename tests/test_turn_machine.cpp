@@ -96,6 +96,8 @@ public:
     void apply(const Step& s) {
         switch (s.op) {
         case Op::Throw:
+            // Thrown before the die's next tick, the face is drawn afresh.
+            random_.die = rFor(s.a, 1, 5);
             hra_.state.Hod = static_cast<i16>(s.a);
             hra_.board.showDieFace(s.a);
             hra_.clickDie();

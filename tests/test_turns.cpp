@@ -111,6 +111,7 @@ TEST_F(TurnTest, AfterAMoveTheDieIsLiveAtOnceAfterAnUnusableThrowAfterAPause) {
     EXPECT_TRUE(hra.board.dieEnabled());
     EXPECT_EQ(hra.state.PocetHodu, 0);
 
+    scriptFaces({2});        // before the die's first tick the throw draws its face
     hra.imgKostka_Click(0);  // stops the die
     hra.tmrCekaniKostky.stop();
     hra.state.PocetHodu = 3;

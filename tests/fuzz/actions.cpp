@@ -61,7 +61,8 @@ std::vector<Action> randomActions(std::uint64_t seed, int count) {
         else if (r < 64) out.push_back({Kind::Starts, roll(6) - 1});
         else if (r < 67) out.push_back({Kind::Name, roll(6), roll(static_cast<int>(oddNames().size()))});
         else if (r < 80) out.push_back({Kind::Start});
-        else if (r < 90) out.push_back({Kind::NewGame});
+        else if (r < 87) out.push_back({Kind::NewGame});
+        else if (r < 90) out.push_back({Kind::ClosePanel});
         else if (r < 94) out.push_back({Kind::InfoOpen});
         else if (r < 97) out.push_back({Kind::InfoClose});
         else if (r < 99) out.push_back({Kind::Key, roll(64)});
@@ -81,6 +82,7 @@ std::string describe(const Action& a) {
     case Kind::Name: return "name " + arg + " = odd name " + std::to_string(a.value);
     case Kind::Start: return "START";
     case Kind::NewGame: return "New game";
+    case Kind::ClosePanel: return "Escape in the panel";
     case Kind::InfoOpen: return "Info open";
     case Kind::InfoClose: return "Info close";
     case Kind::Wait: return "wait " + arg + " ms";

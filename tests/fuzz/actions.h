@@ -19,6 +19,7 @@ enum class Kind {
     Name,        // type oddNames()[value] into txtJmenoHrace(arg)
     Start,       // press START
     NewGame,     // Hra > Nová hra
+    ClosePanel,  // Escape in the setup panel
     InfoOpen,    // Info
     InfoClose,   // a key or click on the Info window
     Wait,        // arg milliseconds pass

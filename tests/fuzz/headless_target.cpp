@@ -28,6 +28,7 @@ void HeadlessTarget::apply(const Action& a) {
     case Kind::Name: if (panel) hra_.typeName(a.arg, oddNames()[static_cast<std::size_t>(a.value)]); break;
     case Kind::Start: if (panel) hra_.cmdStart_Click(); break;
     case Kind::NewGame: hra_.mnuNovaHra_Click(); break;
+    case Kind::ClosePanel: hra_.closePanel(); break;
     default: break;
     }
 }

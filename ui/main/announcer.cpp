@@ -2,6 +2,8 @@
 #include "announcer.h"
 
 #include <QAccessibleEvent>
+#include <QStringList>
+#include <algorithm>
 #include <QWidget>
 
 #include "spoken_words.h"
@@ -28,6 +30,10 @@ void Announcer::accessibilityActiveChanged(bool active) { active_ = active; }
 
 void Announcer::started(int players, int first) {
     thrownThisTurn_ = false;
+    // What the replaced game did behind the panel is no news any more.
+    panelOpen_ = false;
+    pending_.clear();
+    missed_.clear();
     if (!active_) return;
     QStringList who;
     for (int p = 1; p <= players; ++p) who << playerTitle(hra_, p);
@@ -55,8 +61,7 @@ void Announcer::dieLive(int player) {
 void Announcer::thrown(int player, int hod, unsigned offered) {
     thrownThisTurn_ = true;
     if (!active_) return;
-    const QString name = playerName(hra_, player);
-    say(QStringLiteral("%1 %2 %3.").arg(name, pastTense(name, QStringLiteral("hodil"))).arg(hod));
+    say(QStringLiteral("%1 hází %2.").arg(playerName(hra_, player)).arg(hod));
     if (offered == 0)
         say(QStringLiteral("Nelze táhnout."));
     else if (hra_.state.Hraci[player][1] == 0)
@@ -86,6 +91,17 @@ void Announcer::ended(const std::array<int, 4>&) {
     say(QStringLiteral("Konec hry. ") + podium());
 }
 
+void Announcer::panelShown(bool shown) {
+    panelOpen_ = shown;
+    if (shown || missed_.isEmpty()) return;
+    // The keyboard comes back to the board: what the game did meanwhile is
+    // said once, its latest events in full.
+    say(QStringLiteral("Mezitím se hrálo dál."));
+    const qsizetype from = std::max<qsizetype>(0, missed_.size() - kMissedToTell);
+    for (qsizetype i = from; i < missed_.size(); ++i) pending_ << missed_[i];
+    missed_.clear();
+}
+
 QString Announcer::offeredPieces() const {
     QStringList pieces;
     const int p = hra_.state.NaTahu;
@@ -102,13 +118,7 @@ QString Announcer::offeredPieces() const {
     return QStringLiteral("Může táhnout: %1.").arg(pieces.join(QStringLiteral("; ")));
 }
 
-QString Announcer::podium() const {
-    QStringList places;
-    for (int slot = 1; slot <= 3; ++slot)
-        if (const int player = hra_.board.slotPlayer(slot))
-            places << QStringLiteral("%1. místo: %2").arg(slot).arg(playerName(hra_, player));
-    return places.join(QStringLiteral(", ")) + u'.';
-}
+QString Announcer::podium() const { return finalPlaces(hra_) + u'.'; }
 
 void Announcer::readSituation() {
     const GameState& s = hra_.state;
@@ -159,6 +169,12 @@ void Announcer::say(const QString& sentence) {
 void Announcer::deliver() {
     delivering_ = false;
     turnAnnouncedFor_ = 0;
+    if (panelOpen_) {
+        // The keyboard is in the panel, where the board's news is not heard.
+        missed_ << pending_;
+        pending_.clear();
+        return;
+    }
     if (pending_.isEmpty()) return;
     last_ = pending_.join(u' ');
     pending_.clear();

@@ -8,7 +8,9 @@
 // assistive technology as a change of the board's description, which a
 // screen reader speaks for the focused control on its own. The sentences of
 // one handler (a throw and what it offers, a move and the next turn) go out
-// together, once the handler has ended. Sentences are built only while
+// together, once the handler has ended. While the setup panel is open, what
+// the game behind it does is kept and said once when the panel closes
+// without starting a new game. Sentences are built only while
 // assistive technology is active; they only describe, and never touch the
 // game or its timers.
 #pragma once
@@ -42,6 +44,7 @@ public:
     void turnPassed(int player) override;
     void dieLive(int player) override;
     void ended(const std::array<int, 4>& places) override;
+    void panelShown(bool shown) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
@@ -59,6 +62,12 @@ private:
     int turnAnnouncedFor_ = 0;    // a "Na tahu je" waits in pending_ for this player
     bool thrownThisTurn_ = false;
     QString last_;
+    // While the setup panel is open the game behind it may go on; its
+    // sentences wait here and the latest of them are said when the panel
+    // closes without START.
+    static constexpr qsizetype kMissedToTell = 10;
+    bool panelOpen_ = false;
+    QStringList missed_;
 };
 
 }  // namespace panoly

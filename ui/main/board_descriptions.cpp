@@ -43,7 +43,7 @@ void BoardDescriptions::describePiece(int k) {
     where[0] = where[0].toUpper();
     if (hra_.personMayMove(k)) {
         const int to = hra_.landingOf(k);
-        if (to != 0) where += QStringLiteral(". Může %1").arg(moveFromTo(hra_.state.Pozice[k], to));
+        if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state.Pozice[k], to));
         // The Czech layout types + ě š č on the number row's 1 to 4.
         static constexpr std::array<char16_t, 5> kCzechKey{u' ', u'+', u'ě', u'š', u'č'};
         where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
@@ -65,18 +65,15 @@ void BoardDescriptions::describePlayer(int p) {
 void BoardDescriptions::describePodium() {
     const Board& model = hra_.board;
     const auto& podium = *controls_.podium;
-    QStringList places;
     for (int slot = 1; slot <= 3; ++slot) {
         const int player = model.slotPlayer(slot);
         QString place = QStringLiteral("%1. místo").arg(slot);
-        if (player) {
-            place += QStringLiteral(": ") + playerName(hra_, player);
-            places << place;
-        }
+        if (player) place += QStringLiteral(": ") + playerName(hra_, player);
         setAccessibleName(podium[slot], place);
     }
     setAccessibleName(podium[0], QStringLiteral("Stupně vítězů"));
-    setAccessibleDescription(podium[0], places.join(QStringLiteral(", ")));
+    // The picture has three steps; the description names every place.
+    setAccessibleDescription(podium[0], hra_.gameOver() ? finalPlaces(hra_) : QString());
 }
 
 void BoardDescriptions::describeAll() {

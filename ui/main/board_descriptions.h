@@ -28,8 +28,9 @@ struct BoardControls {
     std::array<PictureBox*, 4>* podium = nullptr;
 };
 
-// Watches the game for what the die's description tells: a computer's die
-// starts and stops rolling without ever being live.
+// Watches the game for what the die's and the podium's descriptions tell: a
+// computer's die starts and stops rolling without ever being live, New game
+// stops the die, the final places are known when the game ends.
 class BoardDescriptions : public GameEvents {
 public:
     BoardDescriptions(const Hra& hra, BoardControls controls);
@@ -37,6 +38,10 @@ public:
     void started(int, int) override { describeDie(); }
     void thrown(int, int, unsigned) override { describeDie(); }
     void dieLive(int) override { describeDie(); }
+    // New game stops the die, and closing the panel again may start it.
+    void panelShown(bool) override { describeDie(); }
+    // Every place is known only once the podium has made its last adjustment.
+    void ended(const std::array<int, 4>&) override { describePodium(); }
 
     void describeDie();
     void describePiece(int k);

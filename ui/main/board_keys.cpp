@@ -12,6 +12,9 @@ namespace {
 // Wayland: the number row's 1..4 and the keypad's 1..4.
 constexpr std::array<quint32, 5> kNumberRowCodes{0, 10, 11, 12, 13};
 constexpr std::array<quint32, 5> kKeypadCodes{0, 87, 88, 89, 83};
+// The same codes of the keys that carry S and O on the US layout.
+constexpr quint32 kKeyCodeS = 39;
+constexpr quint32 kKeyCodeO = 32;
 
 // Without a scan code: what the number row's keys 1..4 type on the US,
 // Czech (QWERTZ and QWERTY), Slovak, German and French layouts, unshifted
@@ -62,6 +65,18 @@ int pieceKeyNumber(const KeyPress& press) {
     for (const TypedOn& t : kTypedOnNumberRow)
         if (typed == QChar(t.ch)) return t.number;
     return 0;
+}
+
+SpeechKey speechKeyOf(const KeyPress& press) {
+    if ((press.modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) return SpeechKey::None;
+    if (press.scanCode != 0) {
+        if (press.scanCode == kKeyCodeS) return SpeechKey::Situation;
+        if (press.scanCode == kKeyCodeO) return SpeechKey::Repeat;
+        return SpeechKey::None;
+    }
+    if (press.key == Qt::Key_S) return SpeechKey::Situation;
+    if (press.key == Qt::Key_O) return SpeechKey::Repeat;
+    return SpeechKey::None;
 }
 
 }  // namespace panoly

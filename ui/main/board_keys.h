@@ -4,7 +4,8 @@
 // unshifted, the digits with Shift), with or without Shift, or 1 to 4 of the
 // numeric keypad. X11 and Wayland report the key's place as its scan code,
 // which decides; where a platform gives no scan code, the characters the
-// common layouts put on those keys do.
+// common layouts put on those keys do. The letters S and O are read the same
+// way.
 #pragma once
 
 #include <QString>
@@ -28,5 +29,12 @@ KeyPress keyPressOf(const QKeyEvent& event);
 bool isThrowKey(const KeyPress& press);
 // 1..4 for the key of the first to fourth piece, 0 for any other key.
 int pieceKeyNumber(const KeyPress& press);
+
+// The keys that speak: S reads the whole situation, O the last announcement
+// again. Like the piece keys they go by the key's place (where S and O lie
+// on the US layout), so they work on a Cyrillic or Greek layout too; by the
+// letter where no scan code comes. With or without Shift.
+enum class SpeechKey { None, Situation, Repeat };
+SpeechKey speechKeyOf(const KeyPress& press);
 
 }  // namespace panoly

@@ -180,8 +180,12 @@ void FrmPanoly::Form_Load() { hra_->board.moveIntro({0, 0}); }
 
 bool FrmPanoly::covered(const QWidget* w) const {
     const Board& model = hra_->board;
-    return (model.introVisible() && picUvod->geometry().contains(w->geometry())) ||
-           (model.podiumVisible(0) && picStupne[0]->geometry().contains(w->geometry()));
+    // Any part under the picture counts: a long name that runs past it is
+    // covered all the same. An empty label has no area; its place decides.
+    const auto under = [w](const QWidget* cover) {
+        return cover->geometry().intersects(w->geometry()) || cover->geometry().contains(w->pos());
+    };
+    return (model.introVisible() && under(picUvod)) || (model.podiumVisible(0) && under(picStupne[0]));
 }
 
 void FrmPanoly::showPiece(int k) { imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(imgFig[k])); }
@@ -254,22 +258,28 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
 }
 
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {
+    // Escape closes a panel opened by mistake; the game goes on as it was.
+    if (hra_->panel.visible() && !infoOpen_ && event->key() == Qt::Key_Escape) {
+        hra_->closePanel();
+        event->accept();
+        return;
+    }
     // A held key repeats: a throw or a move takes a fresh press.
     if (hra_->panel.visible() || infoOpen_ || event->isAutoRepeat()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     const KeyPress press = keyPressOf(*event);
-    const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-    if (isThrowKey(press))
+    if (isThrowKey(press)) {
         hra_->clickDie();
-    else if (const int n = pieceKeyNumber(press))
+    } else if (const int n = pieceKeyNumber(press)) {
         hra_->clickPiece(hra_->pieceOfPlayerOnTurn(n));
-    else if (plain && event->key() == Qt::Key_S)
-        announcer_->readSituation();
-    else if (plain && event->key() == Qt::Key_O)
-        announcer_->repeatLast();
-    else {
+    } else if (const SpeechKey speech = speechKeyOf(press); speech != SpeechKey::None) {
+        if (speech == SpeechKey::Situation)
+            announcer_->readSituation();
+        else
+            announcer_->repeatLast();
+    } else {
         QMainWindow::keyPressEvent(event);
         return;
     }

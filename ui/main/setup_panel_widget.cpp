@@ -70,6 +70,7 @@ QRadioButton* option(const QString& caption, Place at, QButtonGroup* group, int 
 
 SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
     build();
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     syncAll();
     hra_.panel.setView(this);
 }
@@ -115,8 +116,14 @@ void SetupPanelWidget::build() {
         place(txt, kNameBoxPlace[p]);
         txt->setFont(windowFont(11.25, false));
         paint(txt, kNameBoxColours[p]);
-        connect(txt, &QLineEdit::textEdited, this,
-                [this, p](const QString& text) { forward([this, p, &text] { hra_.typeName(p, text.toStdString()); }); });
+        // Whatever puts the text there (typing, pasting, a screen reader's or
+        // dictation's set-text), the box's text is the player's name.
+        connect(txt, &QLineEdit::textChanged, this, [this, p](const QString& text) {
+            if (writing_) return;
+            forward([this, p, &text] { hra_.typeName(p, text.toStdString()); });
+            // A box the game refused shows the game's name again.
+            panelChanged(PanelPart::Name, p);
+        });
         txt->setAccessibleName(QStringLiteral("Jméno hráče %1").arg(p));
         txtJmenoHrace[p] = txt;
 
@@ -173,9 +180,28 @@ void SetupPanelWidget::optionToggled(QAbstractButton* button, bool checked, cons
     syncAll();
 }
 
-void SetupPanelWidget::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+bool SetupPanelWidget::panelKey(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         cmdStart->click();
+        return true;
+    case Qt::Key_Escape:
+        forward([this] { hra_.closePanel(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SetupPanelWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && panelKey(static_cast<QKeyEvent*>(event))) return true;
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void SetupPanelWidget::keyPressEvent(QKeyEvent* event) {
+    if (panelKey(event)) {
         event->accept();
         return;
     }
@@ -190,9 +216,12 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
     if (!from || !isAncestorOf(from)) return QGroupBox::focusNextPrevChild(next);
     const QButtonGroup* fromGroup = groupOf(from);
     QWidget* w = from;
-    for (int guard = 0; guard < 64; ++guard) {
+    // The chain runs through the whole window; past the panel's last control
+    // it comes round to its first.
+    for (int guard = 0; guard < 1024; ++guard) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (w == from || !isAncestorOf(w)) break;
+        if (w == from) break;
+        if (!isAncestorOf(w)) continue;
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
         if (const QButtonGroup* group = groupOf(w)) {
             const QAbstractButton* selected = group->checkedButton();

@@ -36,8 +36,12 @@ public:
     QPushButton* cmdStart = nullptr;
 
 protected:
+    // Tab stays in the open panel: nothing behind it is a stop.
     bool focusNextPrevChild(bool next) override;
-    // Enter anywhere in the panel presses START.
+    // Enter anywhere in the panel presses START, and Escape closes it, before
+    // the focused control sees the key: under some platform themes a check
+    // box or an option takes Enter as its own press.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -51,6 +55,8 @@ private:
     // A change of a box or an option by any means (the mouse, Space, a
     // screen reader's Toggle) is the person's click, unless the panel wrote it.
     void optionToggled(QAbstractButton* button, bool checked, const std::function<void()>& click);
+    // Enter and Escape, whichever of the panel's controls has the keyboard.
+    bool panelKey(QKeyEvent* event);
 
     Hra& hra_;
     bool writing_ = false;  // the panel writes its controls from the game's state

@@ -1,13 +1,15 @@
 // Spoken words: names, places and moves in Czech.
 #include "spoken_words.h"
 
+#include <QStringList>
+
 #include "hra.h"
 
 namespace panoly {
 
 QString playerName(const Hra& hra, int player) {
-    const std::string& caption = hra.board.labelCaption(player);
-    return QString::fromStdString(caption.empty() ? defaultPlayerName(player) : caption);
+    const QString caption = QString::fromStdString(hra.board.labelCaption(player)).trimmed();
+    return caption.isEmpty() ? QString::fromStdString(defaultPlayerName(player)) : caption;
 }
 
 QString playerTitle(const Hra& hra, int player) {
@@ -15,11 +17,13 @@ QString playerTitle(const Hra& hra, int player) {
     return hra.state.Hraci[player][1] != 0 ? QStringLiteral("počítač ") + name : name;
 }
 
-QString pastTense(const QString& name, const QString& masculine) {
-    const QString trimmed = name.trimmed();
-    const QChar last = trimmed.isEmpty() ? QChar() : trimmed.back().toLower();
-    const bool feminine = last == u'a' || last == u'á' || last == u'e' || last == u'ě';
-    return feminine ? masculine + u'a' : masculine;
+QString finalPlaces(const Hra& hra) {
+    QStringList places;
+    const int players = hra.state.PocetHracu;
+    for (int place = 1; place <= players; ++place)
+        for (int p = 1; p <= players; ++p)
+            if (hra.finalPlace(p) == place) places << QStringLiteral("%1. místo: %2").arg(place).arg(playerName(hra, p));
+    return places.join(QStringLiteral(", "));
 }
 
 QString whereIs(int position) {

@@ -9,14 +9,15 @@ namespace panoly {
 
 class Hra;
 
-// The name a player is known by: the label's caption, or "hráč p" while it is empty.
+// The name a player is known by: the label's caption without the spaces
+// around it, or "hráč p" where that leaves nothing to say. Sentences never
+// depend on who bears a name: every verb after it is in a form that has no
+// gender (the present tense).
 QString playerName(const Hra& hra, int player);
 // The player's name, with "počítač" in front for a computer player.
 QString playerTitle(const Hra& hra, int player);
-// The past tense of a verb after the player's name: "hodil" or "hodila".
-// Czech names ending in -a or -e are mostly women's; anything else, "hráč"
-// and "PC" included, takes the masculine.
-QString pastTense(const QString& name, const QString& masculine);
+// Every place of a game that is over, in order: "1. místo: Eliška, 2. místo: Petr".
+QString finalPlaces(const Hra& hra);
 
 // Where a piece at position Pozice stands: "v základně", "na poli 14",
 // "v domečku, na 2. poli".

@@ -443,5 +443,24 @@ TEST_F(Access, EveryVisibleControlHasAName) {
     everyNamed("game");
 }
 
+// A name long enough to run past the board's edge: its label is still under
+// the intro, so nobody sees it, clicks it or hears it.
+TEST_F(Access, ALabelRunningPastTheBoardIsCoveredByTheIntro) {
+    window.mnuNovaHra->trigger();
+    click(window.frmStartHry->optPocetHracu[4]);
+    for (int p = 1; p <= kPlayers; ++p) {
+        QLineEdit* box = window.frmStartHry->txtJmenoHrace[p];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString(60, u'W'));
+        QLabel* label = window.lblJmenoHrace[p];
+        ASSERT_EQ(label->text(), QString(60, u'W'));
+        ASSERT_GT(label->geometry().right(), kBoardSize) << "player " << p << ": the caption runs past the board";
+        EXPECT_FALSE(label->isVisible()) << "player " << p;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->state().invisible) << "player " << p;
+        EXPECT_NE(window.boardWidget->childAt(kBoardSize - 2, label->y() + label->height() / 2), label);
+    }
+}
+
 }  // namespace
 }  // namespace panoly

@@ -21,6 +21,7 @@ xauth
 xdotool
 weston
 qt6-wayland
+qt6-gtk-platformtheme
 desktop-file-utils
 appstream
 dpkg-dev

@@ -1,6 +1,6 @@
 // panoly-shot: draws the main window in a chosen state into a PNG, without a
 // display, for looking at the layout and the pictures.
-//   panoly-shot --out FILE [--state start|board|panel|midgame|podium] [--seed S]
+//   panoly-shot --out FILE [--state start|board|panel|midgame|offer|offerkeys|podium] [--seed S]
 //   start   as the program opens: the intro over the board
 //   board   the board with the intro taken away (a view only a tool shows)
 //   panel   the setup panel over the intro
@@ -10,6 +10,7 @@
 // Arguments are read strictly, as panoly-sim reads them: a bad one is named
 // in one line on stderr and the exit status is 2.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <cstdio>
 #include <optional>
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: panoly-shot --out FILE [--state start|board|panel|midgame|podium] [--seed S]\n"
+    "usage: panoly-shot --out FILE [--state start|board|panel|midgame|offer|offerkeys|podium] [--seed S]\n"
     "  --out FILE   the PNG to write\n"
     "  --state      what the window shows, start by default\n"
     "  --seed S     seed of the computers' game, 0 to 18446744073709551615, 1 by default\n";
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     std::optional<unsigned long long> seedArg;
     panoly::cli::CommandLine commandLine("panoly-shot", kUsage);
     commandLine.text("--out", "a file name", outArg);
-    commandLine.choice("--state", {"start", "board", "panel", "midgame", "podium"}, stateArg);
+    commandLine.choice("--state", {"start", "board", "panel", "midgame", "offer", "offerkeys", "podium"}, stateArg);
     commandLine.number("--seed", 0, ~0ULL, seedArg);
     if (const auto status = commandLine.parse(argc, argv)) return *status;
     if (!outArg) return commandLine.refuse("--out is missing");
@@ -56,6 +57,33 @@ int main(int argc, char** argv) {
         hra.board.showIntro(false);
     } else if (state == "panel") {
         window.mnuNovaHra->trigger();
+    } else if (state == "offer" || state == "offerkeys") {
+        // Eliška against three computers, at the first throw that offers her pieces.
+        hra.mnuNovaHra_Click();
+        hra.clickPlayerCount(4);
+        for (int p = 2; p <= 4; ++p) hra.clickComputerBox(p);
+        hra.typeName(1, "Eliška");
+        hra.cmdStart_Click();
+        if (state == "offerkeys") {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+            QApplication::sendEvent(window.boardWidget, &key);
+        }
+        bool offered = false;
+        for (int step = 0; step < 100'000 && !offered && !hra.gameOver(); ++step) {
+            clock.advance(100);
+            if (hra.personMayThrow()) hra.clickDie();
+            for (int k = 1; k <= 4; ++k) offered = offered || hra.personMayMove(k);
+            // Past the first offer out of the yard, to one with pieces on the ring.
+            if (offered && hra.state.Pozice[1] + hra.state.Pozice[2] + hra.state.Pozice[3] + hra.state.Pozice[4] == 0 &&
+                step < 5000) {
+                for (int k = 1; k <= 4; ++k)
+                    if (hra.personMayMove(k)) {
+                        hra.clickPiece(k);
+                        break;
+                    }
+                offered = false;
+            }
+        }
     } else if (state == "midgame" || state == "podium") {
         hra.mnuNovaHra_Click();
         hra.clickPlayerCount(4);

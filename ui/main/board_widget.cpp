@@ -1,20 +1,78 @@
-// BoardWidget: paints the board picture behind the board's controls.
+// BoardWidget: paints the board picture behind the board's controls, and the
+// marks of the offered pieces on it.
 #include "board_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "geometry.h"
 
 namespace panoly {
 
+namespace {
+
+// A piece image stands over the middle of its square; the ring lies just
+// outside the square's own circle.
+constexpr QPointF kSquareCentre{kPieceWidth / 2.0, 20.0};
+constexpr double kRingRadius = 21.0;
+// The key's number sits by the piece's head, on the right.
+constexpr QPointF kNumberCentre{kPieceWidth + 3.0, 7.0};
+constexpr double kNumberRadius = 8.0;
+
+void paintMark(QPainter& p, const OfferMark& mark) {
+    const QPointF square = QPointF(mark.piece) + kSquareCentre;
+    // Dark under light: the ring stands out on every square, yard and home
+    // row, and to every eye, by its lightness alone.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), 5.5));
+    p.drawEllipse(square, kRingRadius, kRingRadius);
+    p.setPen(QPen(QColor(255, 255, 255), 2.5));
+    p.drawEllipse(square, kRingRadius, kRingRadius);
+    if (mark.key == 0) return;
+    const QPointF centre = QPointF(mark.piece) + kNumberCentre;
+    p.setPen(QPen(QColor(20, 20, 20), 1.5));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(centre, kNumberRadius, kNumberRadius);
+    QFont font = p.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    const QRectF box(centre - QPointF(kNumberRadius, kNumberRadius), QSizeF(2 * kNumberRadius, 2 * kNumberRadius));
+    p.drawText(box, Qt::AlignCenter, QString::number(mark.key));
+}
+
+}  // namespace
+
 BoardWidget::BoardWidget(PictureRef board, QWidget* parent) : QWidget(parent), board_(board) {
     setFixedSize(kBoardSize, kBoardSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+QRect BoardWidget::markArea(const OfferMark& mark) {
+    const QPointF square = QPointF(mark.piece) + kSquareCentre;
+    const double r = kRingRadius + 4;
+    QRectF area(square - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    if (mark.key != 0) {
+        const QPointF centre = QPointF(mark.piece) + kNumberCentre;
+        const double n = kNumberRadius + 2;
+        area |= QRectF(centre - QPointF(n, n), QSizeF(2 * n, 2 * n));
+    }
+    return area.toAlignedRect();
+}
+
+void BoardWidget::setOfferMarks(std::vector<OfferMark> marks) {
+    if (marks == marks_) return;
+    for (const OfferMark& m : marks_) update(markArea(m));
+    marks_ = std::move(marks);
+    for (const OfferMark& m : marks_) update(markArea(m));
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, board_.pixmap());
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const OfferMark& m : marks_)
+        if (event->rect().intersects(markArea(m))) paintMark(painter, m);
 }
 
 }  // namespace panoly

@@ -1,24 +1,42 @@
 // The main window's client area: the board picture as background, unscaled
-// at the origin. Everything else on the board is a child control; while an
-// opaque one (the intro) covers the whole board, Qt sends this widget no
-// paint and the board picture is not decoded.
+// at the origin, and the marks the board draws on itself under the offered
+// pieces. Everything else on the board is a child control; while an opaque
+// one (the intro) covers the whole board, Qt sends this widget no paint and
+// the board picture is not decoded.
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "picture_cache.h"
 
 namespace panoly {
 
+// A piece a person may move now: a ring on the board around its square and,
+// for a player who uses the keyboard, the number of its key beside it.
+struct OfferMark {
+    QPoint piece;  // the piece image's top-left
+    int key = 0;   // 1..4, or 0 for no number
+    bool operator==(const OfferMark&) const = default;
+};
+
 class BoardWidget : public QWidget {
 public:
     BoardWidget(PictureRef board, QWidget* parent);
+
+    // Repaints only where a mark comes or goes, and nothing when the marks
+    // stay as they are.
+    void setOfferMarks(std::vector<OfferMark> marks);
+    const std::vector<OfferMark>& offerMarks() const { return marks_; }
+    // Where a mark is drawn: its ring and its number.
+    static QRect markArea(const OfferMark& mark);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     PictureRef board_;
+    std::vector<OfferMark> marks_;
 };
 
 }  // namespace panoly

@@ -13,6 +13,8 @@
 #include "frm_borvan.h"
 #include "modal_guard.h"
 #include "name_label.h"
+#include "spoken_words.h"
+#include "window_placement.h"
 #include "window_font.h"
 
 namespace panoly {
@@ -73,7 +75,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        move(windowPosition(screen->availableGeometry(), frameGeometry().size()));
 }
 
 FrmPanoly::~FrmPanoly() {
@@ -197,6 +199,14 @@ void FrmPanoly::showUncovered() {
         lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(lblJmenoHrace[p]));
 }
 
+void FrmPanoly::markOffer() {
+    std::vector<OfferMark> marks;
+    for (int k = 1; k <= kPieces; ++k)
+        if (hra_->personMayMove(k) && imgFig[k]->isVisibleTo(boardWidget))
+            marks.push_back({imgFig[k]->pos(), keyboardUsed_ ? pieceNumber(k) : 0});
+    boardWidget->setOfferMarks(std::move(marks));
+}
+
 void FrmPanoly::boardChanged(BoardPart part, int index) {
     const Board& model = hra_->board;
     switch (part) {
@@ -207,6 +217,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         showPiece(index);
         descriptions_->describePiece(index);
         pointer_->refresh();
+        markOffer();
         break;
     }
     case BoardPart::Die: {
@@ -239,6 +250,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         if (!model.introVisible()) boardWidget->update();
         showUncovered();
         pointer_->refresh();
+        markOffer();
         break;
     case BoardPart::Podium:
         if (index == 0) {
@@ -252,6 +264,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         if (index == 0) {
             showUncovered();
             pointer_->refresh();
+            markOffer();
         }
         break;
     }
@@ -270,6 +283,8 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const KeyPress press = keyPressOf(*event);
+    const bool wasKeyboardUsed = keyboardUsed_;
+    keyboardUsed_ = true;
     if (isThrowKey(press)) {
         hra_->clickDie();
     } else if (const int n = pieceKeyNumber(press)) {
@@ -280,9 +295,11 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         else
             announcer_->repeatLast();
     } else {
+        keyboardUsed_ = wasKeyboardUsed;
         QMainWindow::keyPressEvent(event);
         return;
     }
+    if (!wasKeyboardUsed) markOffer();
     event->accept();
 }
 

@@ -73,6 +73,9 @@ private:
     bool covered(const QWidget* w) const;
     void showPiece(int k);
     void showUncovered();
+    // The board marks the pieces a person may move now, with their keys'
+    // numbers once the keyboard has been used on the board.
+    void markOffer();
 
     // The game outlives every control: the destructor deletes the board widget,
     // with every control on it, before these members go.
@@ -85,6 +88,7 @@ private:
     BoardPointer* pointer_ = nullptr;     // child of the board
     bool dieLiveShown_ = false;
     bool infoOpen_ = false;
+    bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
 };
 
 }  // namespace panoly

@@ -1,0 +1,159 @@
+// The setup panel's keys through the real widgets, whatever platform theme
+// Qt runs with: Enter presses START from every control of the panel (the GTK
+// theme makes Enter a button's own press), Escape closes the panel over a
+// running game and leaves that game exactly as it was, and Tab never stops on
+// a control behind the open panel. ctest runs these on the offscreen platform
+// with Qt's own theme, and on X11 under the GTK theme.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qpa/qplatformtheme.h>
+#include <private/qguiapplication_p.h>
+
+#include "frm_panoly.h"
+#include "scripted_random.h"
+#include "virtual_clock.h"
+
+namespace panoly {
+namespace {
+
+// Every control of the panel that the keyboard can reach.
+std::vector<QWidget*> panelControls(SetupPanelWidget& panel) {
+    std::vector<QWidget*> out;
+    for (int p = 1; p <= kPlayers; ++p) out.push_back(panel.optPocetHracu[p]);
+    for (int p = 1; p <= kPlayers; ++p) out.push_back(panel.txtJmenoHrace[p]);
+    for (int p = 1; p <= kPlayers; ++p) out.push_back(panel.chkPCHrac[p]);
+    for (int p = 0; p <= kPlayers; ++p) out.push_back(panel.optZacina[p]);
+    out.push_back(panel.cmdStart);
+    return out;
+}
+
+QString nameOf(const QWidget* w) {
+    return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->accessibleName() +
+           (qobject_cast<const QAbstractButton*>(w) ? u' ' + static_cast<const QAbstractButton*>(w)->text()
+                                                    : QString());
+}
+
+class PanelKeys : public ::testing::Test {
+protected:
+    PanelKeys() : window(clock, &random) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    SetupPanelWidget& panel() { return *window.frmStartHry; }
+    Hra& hra() { return window.hra(); }
+    // Sent where the keyboard is, as a real key would be.
+    void key(int k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, static_cast<Qt::Key>(k), mods);
+    }
+    void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    }
+    // Four players, the fourth the computer, the first starts; then a throw
+    // of 6 that offers the first player's pieces.
+    void startAndOffer() {
+        window.mnuNovaHra->trigger();
+        click(panel().optPocetHracu[4]);
+        click(panel().chkPCHrac[4]);
+        click(panel().optZacina[1]);
+        click(panel().cmdStart);
+        ASSERT_FALSE(panel().isVisible());
+        random.r = rFor(6, 1, 5);
+        clock.advance(kDieTickMs);
+        QTest::mouseClick(window.imgKostka[0], Qt::LeftButton);
+        ASSERT_TRUE(hra().personMayMove(1));
+    }
+
+    ChosenFace random;
+    VirtualClock clock;
+    FrmPanoly window;
+};
+
+TEST_F(PanelKeys, TheThemeIsTheOneAsked) {
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORMTHEME");
+    if (asked != "gtk3") GTEST_SKIP() << "Qt's own theme";
+    // The GTK theme is the one that makes Enter a button's press; without it
+    // the run under it would prove nothing.
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    ASSERT_NE(theme, nullptr);
+    const auto keys = theme->themeHint(QPlatformTheme::ButtonPressKeys).value<QList<Qt::Key>>();
+    EXPECT_TRUE(keys.contains(Qt::Key_Return)) << "the GTK platform theme is not loaded";
+}
+
+TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
+    for (const int enter : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        for (std::size_t i = 0; i < panelControls(panel()).size(); ++i) {
+            window.mnuNovaHra->trigger();
+            click(panel().optPocetHracu[4]);
+            click(panel().optZacina[1]);
+            QWidget* w = panelControls(panel())[i];
+            w->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), w) << nameOf(w).toStdString();
+            const bool computer = panel().chkPCHrac[2]->isChecked();
+            key(enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_FALSE(panel().isVisible()) << nameOf(w).toStdString();
+            EXPECT_EQ(hra().state.PocetHracu, 4) << nameOf(w).toStdString();
+            EXPECT_EQ(panel().chkPCHrac[2]->isChecked(), computer) << "Enter ticks no box: " << nameOf(w).toStdString();
+        }
+    }
+}
+
+TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
+    startAndOffer();
+    for (QWidget* w : panelControls(panel())) {
+        const GameState state = hra().state;
+        std::array<bool, kPieces + 1> enabled{};
+        for (int k = 1; k <= kPieces; ++k) enabled[k] = hra().board.piece(k).enabled;
+        window.mnuNovaHra->trigger();
+        ASSERT_TRUE(panel().isVisible());
+        if (!w->isEnabled()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(panel().isVisible()) << nameOf(w).toStdString();
+        EXPECT_EQ(hra().state.Pozice, state.Pozice);
+        EXPECT_EQ(hra().state.NaTahu, state.NaTahu);
+        EXPECT_EQ(hra().state.Hod, state.Hod);
+        EXPECT_EQ(hra().state.PocetHracu, state.PocetHracu);
+        for (int k = 1; k <= kPieces; ++k) EXPECT_EQ(hra().board.piece(k).enabled, enabled[k]) << "piece " << k;
+        EXPECT_TRUE(hra().personMayMove(1)) << "the offer stands: " << nameOf(w).toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), window.boardWidget) << "the board has the keyboard again";
+    }
+    // The game goes on from there: the offered piece moves.
+    QTest::mouseClick(window.imgFig[1], Qt::LeftButton);
+    EXPECT_EQ(hra().state.Pozice[1], 1);
+}
+
+TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
+    startAndOffer();
+    window.mnuNovaHra->trigger();
+    click(panel().optPocetHracu[3]);
+    click(panel().chkPCHrac[2]);
+    click(panel().optZacina[0]);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(panel().isVisible());
+    EXPECT_EQ(hra().state.PocetHracu, 4) << "the game behind the panel keeps its players";
+
+    window.mnuNovaHra->trigger();
+    EXPECT_TRUE(panel().optPocetHracu[3]->isChecked());
+    EXPECT_TRUE(panel().chkPCHrac[2]->isChecked());
+    EXPECT_TRUE(panel().optZacina[0]->isChecked());
+    EXPECT_FALSE(panel().txtJmenoHrace[4]->isEnabled());
+}
+
+TEST_F(PanelKeys, TabNeverStopsBehindTheOpenPanel) {
+    startAndOffer();
+    window.mnuNovaHra->trigger();
+    for (const bool back : {false, true}) {
+        for (int i = 0; i < 40; ++i) {
+            key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(panel().isAncestorOf(w)) << "Tab " << i << " reached " << nameOf(w).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace panoly

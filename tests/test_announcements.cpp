@@ -181,8 +181,8 @@ protected:
         press(&window, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_FALSE(panel.isVisible());
     }
-    // Four people with these names, the first starts.
-    void startFour(const std::array<QString, 4>& names) {
+    // Four people with these names; `first` starts.
+    void startFour(const std::array<QString, 4>& names, int first = 1) {
         window.mnuNovaHra->trigger();
         SetupPanelWidget& panel = *window.frmStartHry;
         QTest::mouseClick(panel.optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
@@ -191,7 +191,7 @@ protected:
             panel.txtJmenoHrace[p]->selectAll();
             for (QChar ch : names[p - 1]) press(&window, 0, QString(ch));
         }
-        QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(panel.optZacina[first], Qt::LeftButton, {}, QPoint(8, 8));
         press(&window, Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_FALSE(panel.isVisible());
     }
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NamedSentences,
                                            NameCase{"ANameInLongI", u"Jiří", u"Jiří"},
                                            NameCase{"SpacesAround", u"  Kuba ", u"Kuba"},
                                            NameCase{"OnlySpaces", u"   ", u"hráč 1"}),
-                         [](const auto& info) { return std::string(info.param.test); });
+                         [](const auto& param) { return std::string(param.param.test); });
 
 // All four places are said, on the podium and by S and O there; the podium
 // picture's description names them too, though it has three steps.
@@ -585,12 +585,132 @@ TEST_F(Sentences, SAndOFromEveryLayout) {
             QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
             QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, k.scanCode, 0, 0, QString::fromUtf16(k.text));
             QApplication::sendEvent(target, &event);
-            const QString heard = news();
+            const QString said = news();
             if (speech == 'O')
-                EXPECT_EQ(heard, thrown) << k.name;
+                EXPECT_EQ(said, thrown) << k.name;
             else
-                EXPECT_TRUE(heard.startsWith("Na tahu je Eliška. Kostka ukazuje 2.")) << k.name << ": " << heard.toStdString();
+                EXPECT_TRUE(said.startsWith("Na tahu je Eliška. Kostka ukazuje 2.")) << k.name << ": " << said.toStdString();
         }
+}
+
+// --- Each player's pieces by their own numbers ---------------------------------
+
+const std::array<QString, 4> kFourNames{QStringLiteral("Eliška"), QStringLiteral("Bára"), QStringLiteral("Cyril"),
+                                        QStringLiteral("Dana")};
+
+// The offer, the piece's name and description, the key and the move all
+// count a piece within its owner's four, for every player.
+class EveryPlayersPieces : public Sentences, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
+    const int p = GetParam();
+    const int number = p % kPiecesPerPlayer + 1;  // another number for each player
+    const int k = firstPiece(p) + number - 1;
+    const int from = startSquare(p) + 2;
+    const QString name = kFourNames[p - 1];
+    startFour(kFourNames, p);
+    place(k, from);
+    news();
+    rollTo(3);
+    key(Qt::Key_Space, " ");
+    const QString to = QStringLiteral("z pole %1 na pole %2").arg(from).arg(from + 3);
+    EXPECT_EQ(news(), QStringLiteral("%1 hází 3. Může táhnout: figurka %2 %3.").arg(name).arg(number).arg(to));
+    static constexpr std::array<const char16_t*, 5> kCzech{u"", u"+", u"ě", u"š", u"č"};
+    EXPECT_EQ(window.imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
+    EXPECT_EQ(window.imgFig[k]->accessibleDescription(),
+              QStringLiteral("Na poli %1. Může táhnout %2. Lze táhnout: klepnutím nebo klávesou %3 (na české "
+                             "klávesnici %4) nebo %3 na numerické klávesnici.")
+                  .arg(from)
+                  .arg(to)
+                  .arg(number)
+                  .arg(QString::fromUtf16(kCzech[number])));
+    key(Qt::Key_0 + number, QString::number(number));
+    EXPECT_EQ(window.hra().state.Pozice[k], from + 3) << "the key of that number moves that piece";
+    EXPECT_TRUE(news().startsWith(QStringLiteral("%1 táhne figurkou %2 %3.").arg(name).arg(number).arg(to)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, EveryPlayersPieces, ::testing::Range(1, kPlayers + 1));
+
+// --- Where an offered piece would land is where it lands -----------------------
+
+struct LandingCase {
+    const char* name;
+    int player;
+    int number;    // the piece within its owner's four
+    int position;  // where it stands, 0 in the yard
+    int throwOf;
+    const char* said;  // the offer's words for that piece
+    int lands;         // Pozice after the move
+};
+
+class Landing : public Sentences, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(Landing, TheOfferAndTheDescriptionNameTheSquareTheMoveReaches) {
+    const LandingCase& c = GetParam();
+    const int k = firstPiece(c.player) + c.number - 1;
+    startFour(kFourNames, c.player);
+    place(k, c.position);
+    news();
+    rollTo(c.throwOf);
+    key(Qt::Key_Space, " ");
+    const QString said = QString::fromUtf8(c.said);
+    const QString offer = news();
+    EXPECT_TRUE(offer.contains(QStringLiteral("figurka %1 %2").arg(c.number).arg(said))) << offer.toStdString();
+    EXPECT_TRUE(window.imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
+        << window.imgFig[k]->accessibleDescription().toStdString();
+    key(Qt::Key_0 + c.number, QString::number(c.number));
+    EXPECT_EQ(window.hra().state.Pozice[k], c.lands);
+    EXPECT_TRUE(news().contains(QStringLiteral("figurkou %1 %2.").arg(c.number).arg(said)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Landing,
+    ::testing::Values(LandingCase{"OutOfTheYard", 3, 2, 0, 6, "ze základny na start", 21},
+                      LandingCase{"OnTheRing", 2, 4, 14, 5, "z pole 14 na pole 19", 19},
+                      LandingCase{"AcrossSquare40", 2, 1, 38, 5, "z pole 38 na pole 3", 3},
+                      LandingCase{"IntoTheHome", 4, 3, 28, 4, "z pole 28 do domečku na 2. pole", 42},
+                      LandingCase{"WithinTheHome", 1, 2, 41, 2, "z 1. na 3. pole domečku", 43}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// --- The open panel keeps the board's keys ---------------------------------------
+
+// With the game behind the panel able to go on (its pause has run out and
+// the die is live for a person), no key that the focused control does not
+// use throws, moves or reads the board.
+TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
+    start();
+    rollTo(2);
+    key(Qt::Key_Space, " ");  // nothing to move: a pause, then the die comes back
+    news();
+    window.mnuNovaHra->trigger();
+    clock.advance(kPauseMs);
+    ASSERT_TRUE(window.hra().personMayThrow()) << "the game behind the panel has gone on";
+    SetupPanelWidget& panel = *window.frmStartHry;
+    std::vector<QAbstractButton*> buttons;
+    for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.optPocetHracu[p]);
+    for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.chkPCHrac[p]);
+    for (int p = 0; p <= kPlayers; ++p) buttons.push_back(panel.optZacina[p]);
+    buttons.push_back(panel.cmdStart);
+    news();
+    const GameState before = window.hra().state;
+    for (QAbstractButton* b : buttons) {
+        if (!b->isEnabled()) continue;
+        b->setFocus(Qt::TabFocusReason);
+        for (int digit = 1; digit <= 4; ++digit) {
+            key(Qt::Key_0 + digit, QString::number(digit));
+            QKeyEvent keypad(QEvent::KeyPress, Qt::Key_0 + digit, Qt::KeypadModifier, QString::number(digit));
+            QApplication::sendEvent(QApplication::focusWidget(), &keypad);
+        }
+        key(Qt::Key_S, "s");
+        key(Qt::Key_O, "o");
+        ASSERT_TRUE(panel.isVisible()) << b->text().toStdString();
+        EXPECT_EQ(window.hra().state.PocetHodu, before.PocetHodu) << b->text().toStdString();
+        EXPECT_EQ(window.hra().state.Pozice, before.Pozice) << b->text().toStdString();
+    }
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(news(), "Mezitím se hrálo dál. Eliška může házet znovu.")
+        << "what the game did is said, and nothing was read from the board while the panel was open";
+    EXPECT_TRUE(window.hra().personMayThrow());
 }
 
 // --- Only what is there ----------------------------------------------------------

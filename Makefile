@@ -1,46 +1,61 @@
-# Thin wrapper over CMake: `make run` and `make test` do all the set-up.
+# Thin wrapper over CMake. Each command first installs from Debian's packages
+# what it needs and is missing (tools/setup.sh says what before it does):
+# `make run` what building and running needs, `make test` what the tests
+# need too, `make package` the packaging tools.
 BUILD ?= build
 JOBS ?= 2
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run test test-sanitized bench pictures package clean
+.PHONY: all build run test test-sanitized bench pictures package clean
 
 all: build
 
-setup:
-	sh tools/setup.sh
+# A first configure builds the game alone; `make test` adds the tests and
+# the benchmarks (whose command lines are tested) to the same build.
+$(BUILD)/CMakeCache.txt:
+	sh tools/setup.sh build
+	$(CONFIGURE) -DBUILD_TESTING=OFF
 
-$(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-configure: setup $(BUILD)/CMakeCache.txt
-
-build: configure
+build: $(BUILD)/CMakeCache.txt
+	sh tools/setup.sh build
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/ui/main/panoly
 
-test: build
+test:
+	sh tools/setup.sh build test
+	$(CONFIGURE) -DBUILD_TESTING=ON -DPANOLY_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The tests again, built with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer in a folder of their own; any finding fails.
 SANITIZED ?= build-sanitized
-test-sanitized: setup
-	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOLY_SANITIZE=ON -DPANOLY_BUILD_BENCH=OFF
+test-sanitized:
+	sh tools/setup.sh build test
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOLY_SANITIZE=ON -DBUILD_TESTING=ON -DPANOLY_BUILD_BENCH=OFF
 	cmake --build $(SANITIZED) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: $(BUILD)/CMakeCache.txt
+	sh tools/setup.sh build bench
+	$(CONFIGURE) -DPANOLY_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	sh tools/run-benchmarks.sh $(BUILD)
 
-pictures: configure
+pictures: $(BUILD)/CMakeCache.txt
+	sh tools/setup.sh build pictures
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
-# The Debian package, panoly_<version>-1_<arch>.deb, in $(BUILD).
+
+# The Debian package, panoly_<version>-1_<arch>.deb, and its debug symbols,
+# panoly-dbgsym_<version>-1_<arch>.ddeb, in $(BUILD).
 package: build
+	sh tools/setup.sh package
 	cd $(BUILD) && cpack -G DEB
 
 clean:

@@ -2,15 +2,25 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME panoly)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Mozkol)
-set(CPACK_PACKAGE_CONTACT "Mozkol <mozkol@example.org>")
+# Who answers for the package: a packager sets this to their own name and
+# address (Debian's Maintainer field).
+set(PANOLY_PACKAGE_MAINTAINER "Panoly maintainers <panoly@example.org>" CACHE STRING
+    "The Debian package's Maintainer: \"Name <address>\"")
+set(CPACK_PACKAGE_VENDOR Panoly)
+set(CPACK_PACKAGE_CONTACT "${PANOLY_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PANOLY_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice race game for one to four players")
 set(CPACK_PACKAGE_DESCRIPTION "Panoly is a dice race game for one to four players, each a person or the
 computer, on a cross-shaped board: bring your four pieces once round the
 ring and into your home before the others. It is played with the mouse or
 the keyboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The binary ships stripped; its debug symbols go into panoly-dbgsym, found
+# by debuggers through the binary's build id. CPack strips the binary itself
+# once it has copied the symbols out, so it must find it unstripped.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack_dbgsym.cmake)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

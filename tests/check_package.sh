@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package with CPack into a scratch directory and checks its
-# name, control fields, file list and, when lintian is there, that lintian
-# finds no error.
+# name, control fields and file list, its debug symbols' package, the
+# packaged program's hardening and, when lintian is there, that lintian
+# --pedantic finds no error and no warning.
 #   check_package.sh <build dir> <scratch dir>
 set -eu
 build=$1
@@ -55,12 +56,39 @@ if printf '%s\n' "$files" | grep -E 'panoly-(sim|shot|draw)|test_|/include/|\.a$
     fail "the package carries build-only files"
 fi
 
+# The program ships stripped; its symbols are in panoly-dbgsym, where a
+# debugger finds them through the program's build id.
+dbgsym=$scratch/panoly-dbgsym_1.1-1_$(dpkg --print-architecture).ddeb
+[ -f "$dbgsym" ] || fail "no $(basename "$dbgsym"); cpack made: $(ls "$scratch")"
+[ "$(dpkg-deb -f "$dbgsym" Package)" = panoly-dbgsym ] || fail "debug package named $(dpkg-deb -f "$dbgsym" Package)"
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "panoly (= 1.1-1)" ] ||
+    fail "the debug package depends on '$(dpkg-deb -f "$dbgsym" Depends)'"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$dbgsym" "$root"
+program=$root/usr/games/panoly
+if readelf -S "$program" | grep -qE '\.symtab|\.debug_info'; then
+    fail "the packaged program is not stripped"
+fi
+build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
+[ -n "$build_id" ] || fail "the packaged program has no build id"
+debug_file=$root/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug
+[ -f "$debug_file" ] || fail "panoly-dbgsym has no $(basename "$debug_file") for build id $build_id"
+if command -v gdb >/dev/null 2>&1; then
+    found=$(gdb -nx -batch -iex "set debug-file-directory $root/usr/lib/debug" -ex "info line main" "$program" 2>&1)
+    printf '%s\n' "$found" | grep -q 'main\.cpp' || fail "gdb does not find main's source line: $found"
+else
+    echo "note: gdb is not installed; finding the symbols by build id is left out"
+fi
+sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 ] || fail "the packaged program lacks hardening"
+
 if command -v lintian >/dev/null 2>&1; then
-    # lintian warns when run as root; only its tags count.
-    tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null || true)
+    # lintian warns when run as root; only its tags count. Every tag that
+    # stays is explained in the README's packaging section.
+    tags=$(lintian --pedantic --no-tag-display-limit "$deb" 2>/dev/null || true)
     printf '%s\n' "$tags"
-    if printf '%s\n' "$tags" | grep -q '^E:'; then
-        fail "lintian reports errors"
+    if printf '%s\n' "$tags" | grep -qE '^(E|W):'; then
+        fail "lintian reports errors or warnings"
     fi
 else
     echo "note: lintian is not installed; its check is left out"

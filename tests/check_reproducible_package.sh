@@ -39,7 +39,7 @@ tar -C "$source" --exclude="$exclude" --exclude='./build' --exclude='./build-*' 
 
 cmake -S "$clone" -B "$clone/build" -G "$(cache CMAKE_GENERATOR)" \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" \
-    -DPANOLY_BUILD_TESTS=OFF -DPANOLY_BUILD_BENCH=OFF \
+    -DBUILD_TESTING=OFF -DPANOLY_BUILD_BENCH=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Svg=ON >"$scratch/configure.log" 2>&1 ||
     { cat "$scratch/configure.log"; fail "the copy does not configure without tests, benchmarks and Qt SVG"; }
 cmake --build "$clone/build" -j 2 >"$scratch/build.log" 2>&1 ||
@@ -47,22 +47,25 @@ cmake --build "$clone/build" -j 2 >"$scratch/build.log" 2>&1 ||
 (cd "$clone/build" && cpack -G DEB -B "$scratch/second") >"$scratch/second.log" 2>&1 ||
     { cat "$scratch/second.log"; fail "cpack failed on the copy"; }
 
-name=panoly_1.1-1_$(dpkg --print-architecture).deb
-first=$scratch/first/$name
-second=$scratch/second/$name
-[ -f "$first" ] && [ -f "$second" ] || fail "no $name in $scratch/first or $scratch/second"
-if ! cmp -s "$first" "$second"; then
-    # Say where they differ: the file list with times, then each file.
-    dpkg-deb -c "$first" >"$scratch/first.list"
-    dpkg-deb -c "$second" >"$scratch/second.list"
-    diff "$scratch/first.list" "$scratch/second.list" || true
-    dpkg-deb -x "$first" "$scratch/first.tree"
-    dpkg-deb -x "$second" "$scratch/second.tree"
-    diff -r "$scratch/first.tree" "$scratch/second.tree" || true
-    dpkg-deb -I "$first" >"$scratch/first.info"
-    dpkg-deb -I "$second" >"$scratch/second.info"
-    diff "$scratch/first.info" "$scratch/second.info" || true
-    fail "the two packages differ"
-fi
+arch=$(dpkg --print-architecture)
+# The program's package and its debug symbols' package.
+for name in panoly_1.1-1_$arch.deb panoly-dbgsym_1.1-1_$arch.ddeb; do
+    first=$scratch/first/$name
+    second=$scratch/second/$name
+    [ -f "$first" ] && [ -f "$second" ] || fail "no $name in $scratch/first or $scratch/second"
+    if ! cmp -s "$first" "$second"; then
+        # Say where they differ: the file list with times, then each file.
+        dpkg-deb -c "$first" >"$scratch/first.list"
+        dpkg-deb -c "$second" >"$scratch/second.list"
+        diff "$scratch/first.list" "$scratch/second.list" || true
+        dpkg-deb -x "$first" "$scratch/first.tree"
+        dpkg-deb -x "$second" "$scratch/second.tree"
+        diff -r "$scratch/first.tree" "$scratch/second.tree" || true
+        dpkg-deb -I "$first" >"$scratch/first.info"
+        dpkg-deb -I "$second" >"$scratch/second.info"
+        diff "$scratch/first.info" "$scratch/second.info" || true
+        fail "the two $name differ"
+    fi
+    echo "$name: the same from two clones"
+done
 rm -rf "$scratch"
-echo "$name: the same from two clones"

@@ -80,7 +80,12 @@ if command -v gdb >/dev/null 2>&1; then
 else
     echo "note: gdb is not installed; finding the symbols by build id is left out"
 fi
-sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 ] || fail "the packaged program lacks hardening"
+# A sanitized build links the sanitizers' own runtime, built without the
+# hardening flags; it is never shipped, so its hardening is not checked.
+if [ -z "${PANOLY_SANITIZED_BUILD:-}" ]; then
+    sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 ] ||
+        fail "the packaged program lacks hardening"
+fi
 
 if command -v lintian >/dev/null 2>&1; then
     # lintian warns when run as root; only its tags count. Every tag that

@@ -699,7 +699,7 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
         for (int digit = 1; digit <= 4; ++digit) {
             key(Qt::Key_0 + digit, QString::number(digit));
             QKeyEvent keypad(QEvent::KeyPress, Qt::Key_0 + digit, Qt::KeypadModifier, QString::number(digit));
-            QApplication::sendEvent(QApplication::focusWidget(), &keypad);
+            QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &keypad);
         }
         key(Qt::Key_S, "s");
         key(Qt::Key_O, "o");

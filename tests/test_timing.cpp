@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 0},
                       QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 1},
                       QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 99}),
-    [](const auto& info) { return quickPressName(info.param); });
+    [](const auto& param) { return quickPressName(param.param); });
 
 // Once the die has ticked, the throw is the face it shows: no extra draw, so
 // the rolling die and the computer's pacing draw exactly as before.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "board_keys.h"
 #include "hra.h"
 #include "image_control.h"
 #include "picture_box.h"
@@ -44,12 +45,10 @@ void BoardDescriptions::describePiece(int k) {
     if (hra_.personMayMove(k)) {
         const int to = hra_.landingOf(k);
         if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state.Pozice[k], to));
-        // The Czech layout types + ě š č on the number row's 1 to 4.
-        static constexpr std::array<char16_t, 5> kCzechKey{u' ', u'+', u'ě', u'š', u'č'};
         where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
                                 "nebo %1 na numerické klávesnici")
                      .arg(number)
-                     .arg(QChar(kCzechKey[number]));
+                     .arg(czechNumberRowKey(number));
     }
     setAccessibleDescription(piece, where + u'.');
 }

@@ -24,9 +24,12 @@ struct TypedOn {
     char16_t ch;
     int number;
 };
+// What the Czech layout types, unshifted, on the number row's 1..4.
+constexpr std::array<char16_t, 5> kCzechNumberRow{0, u'+', u'ě', u'š', u'č'};
 constexpr std::array<TypedOn, 14> kTypedOnNumberRow{{
     {u'1', 1}, {u'2', 2}, {u'3', 3}, {u'4', 4},
-    {u'+', 1}, {u'ě', 2}, {u'ľ', 2}, {u'š', 3}, {u'č', 4},  // Czech, Slovak
+    {kCzechNumberRow[1], 1}, {kCzechNumberRow[2], 2}, {u'ľ', 2},  // Czech, Slovak
+    {kCzechNumberRow[3], 3}, {kCzechNumberRow[4], 4},
     {u'&', 1}, {u'é', 2},                                   // French
     {u'!', 1}, {u'@', 2}, {u'§', 3},                        // US and German, shifted
 }};
@@ -42,6 +45,8 @@ int indexOf(const std::array<quint32, 5>& codes, quint32 code) {
 }
 
 }  // namespace
+
+QChar czechNumberRowKey(int n) { return n >= 1 && n <= 4 ? QChar(kCzechNumberRow[n]) : QChar(); }
 
 KeyPress keyPressOf(const QKeyEvent& event) {
     return {event.key(), event.text(), event.modifiers(), event.nativeScanCode()};

@@ -11,6 +11,8 @@
 #include <QString>
 #include <Qt>
 
+#include <QChar>
+
 class QKeyEvent;
 
 namespace panoly {
@@ -29,6 +31,8 @@ KeyPress keyPressOf(const QKeyEvent& event);
 bool isThrowKey(const KeyPress& press);
 // 1..4 for the key of the first to fourth piece, 0 for any other key.
 int pieceKeyNumber(const KeyPress& press);
+// What the Czech layout types on the key of piece n (1..4): + ě š č.
+QChar czechNumberRowKey(int n);
 
 // The keys that speak: S reads the whole situation, O the last announcement
 // again. Like the piece keys they go by the key's place (where S and O lie

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "geometry.h"
+#include "window_layout.h"
 
 namespace panoly {
 

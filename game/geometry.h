@@ -1,7 +1,9 @@
 // Board geometry: the named constants of the board and the three coordinate
-// tables that place a 25 x 44 piece image on the 565 x 565 board. The board
-// picture is drawn from these same tables, so every square sits under its
-// coordinates. Plain constexpr data: no Qt, no state.
+// tables of the rules' squares, which place a 25 x 44 piece image on the
+// 565 x 565 board. The board picture is drawn from these same tables, so
+// every square sits under its coordinates. Every other place on the board
+// (the die, the name labels, the intro, the podium, the setup panel) is in
+// window_layout.h. Plain constexpr data: no Qt, no state.
 #pragma once
 
 #include <array>
@@ -67,17 +69,5 @@ inline constexpr std::array<Point, kPieces + 1> kDomecek{{
     {453, 254}, {408, 254}, {363, 254}, {318, 254},
     {271, 438}, {271, 392}, {271, 346}, {271, 300},
 }};
-
-// Podium: the picture covers the board; slots for places 1..3 lie on its steps.
-inline constexpr std::array<Point, 4> kPodiumSlot{{
-    {0, 0}, {265, 198}, {197, 223}, {322, 247},
-}};
-
-// Where the die sits on the board: its top-left corner.
-inline constexpr Point kDiePosition{258, 258};
-// Stored places of the board-sized intro and podium pictures: off the board
-// to the lower right until the window's load step or the podium moves them.
-inline constexpr Point kIntroStoredPlace{456, 504};
-inline constexpr Point kPodiumStoredPlace{496, 360};
 
 }  // namespace panoly

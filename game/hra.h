@@ -46,7 +46,8 @@ struct GameState {
     i16 PocetHodu = 0;
 };
 
-// What happened, for the simulator's trace and for tests; all no-ops here.
+// What happens in a game, told to every listener (the window's descriptions
+// and announcements, the simulator's trace, tests); all no-ops here.
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
@@ -84,12 +85,10 @@ public:
         return {&tmrKostka, &tmrUrceniHrace, &tmrCekaniKostky, &tmrPCKostka, &tmrHraPC};
     }
 
-    // Who hears what happens: the driver's one listener (the simulator's
-    // trace, a test) through setEvents, and any number of watchers (the
-    // window's announcements) beside it.
-    void setEvents(GameEvents* events);
-    void addWatcher(GameEvents& watcher) { listeners_.push_back(&watcher); }
-    void removeWatcher(GameEvents& watcher);
+    // Who hears what happens, in the order they were added. A listener
+    // outliving the game removes itself before it goes.
+    void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
+    void removeListener(GameEvents& listener);
 
     // Module hra.
     void PripravHru();
@@ -163,8 +162,7 @@ private:
     }
 
     RandomSource& random_;
-    GameEvents* events_ = nullptr;              // the one set by setEvents
-    std::vector<GameEvents*> listeners_;        // it and the watchers
+    std::vector<GameEvents*> listeners_;
     bool gameOver_ = false;
     // The face on the die has been thrown. A throw made before the die's
     // next tick draws a face of its own, so no throw reuses the face of the

@@ -50,11 +50,11 @@ class WindowTarget final : public Target {
 public:
     explicit WindowTarget(std::uint64_t seed)
         : random_(seed, [this] { return clock_.now(); }), window_(clock_, &random_) {
-        window_.hra().setEvents(&effects_);
+        window_.hra().addListener(effects_);
         window_.show();
     }
     ~WindowTarget() override {
-        window_.hra().setEvents(nullptr);
+        window_.hra().removeListener(effects_);
         if (info_) delete info_.data();
     }
 

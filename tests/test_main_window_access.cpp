@@ -27,10 +27,10 @@ QString accessibleDescription(QWidget* w) {
 class Access : public ::testing::Test {
 protected:
     Access() : window(clock, &random) {
-        window.hra().setEvents(&events);
+        window.hra().addListener(events);
         window.show();
     }
-    ~Access() override { window.hra().setEvents(nullptr); }
+    ~Access() override { window.hra().removeListener(events); }
 
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
@@ -253,7 +253,7 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
     MixedRandom dice(11, [&gameClock] { return gameClock.now(); });
     FrmPanoly game(gameClock, &dice);
     EventCounter seen;
-    game.hra().setEvents(&seen);
+    game.hra().addListener(seen);
     game.show();
     game.mnuNovaHra->trigger();
     click(game.frmStartHry->optPocetHracu[2]);
@@ -297,7 +297,7 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
         keyMoves += seen.moves - moves;
         if (testing::Test::HasFailure()) break;
     }
-    game.hra().setEvents(nullptr);
+    game.hra().removeListener(seen);
     EXPECT_GE(podiumFrom, 0) << "the keys also met the podium";
     EXPECT_GT(keyThrows, 50);
     EXPECT_GT(keyMoves, 20);

@@ -179,13 +179,13 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
         void thrown(int, int, unsigned) override { ++count; }
         int count = 0;
     } throws;
-    window.hra().setEvents(&throws);
+    window.hra().addListener(throws);
     std::set<qint64> faces;
     for (int ms = 0; ms < 2500; ms += 20) {
         clock.advance(20);
         faces.insert(window.imgKostka[0]->picture().cacheKey());
     }
-    window.hra().setEvents(nullptr);
+    window.hra().removeListener(throws);
     EXPECT_GE(faces.size(), 3u) << "the die keeps rolling";
     EXPECT_GE(throws.count, 1) << "the computer keeps playing";
     ASSERT_TRUE(infoWindow);

@@ -28,10 +28,10 @@ namespace {
 class Setups : public ::testing::Test {
 protected:
     Setups() : window(clock, &random) {
-        window.hra().setEvents(&moves);
+        window.hra().addListener(moves);
         window.show();
     }
-    ~Setups() override { window.hra().setEvents(nullptr); }
+    ~Setups() override { window.hra().removeListener(moves); }
 
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));

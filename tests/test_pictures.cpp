@@ -2,6 +2,7 @@
 // in its format and size, keeps its transparency, and the artwork lies where
 // the board's coordinate tables put the pieces.
 #include "geometry.h"
+#include "window_layout.h"
 #include "picture_file.h"
 
 #include <QByteArray>

@@ -28,7 +28,7 @@ struct Recorder : GameEvents {
 
 class TimingTest : public GameFixture {
 protected:
-    TimingTest() { hra.setEvents(&rec); }
+    TimingTest() { hra.addListener(rec); }
     Recorder rec{clock};
 };
 

@@ -4,6 +4,7 @@
 #include "art.h"
 
 #include "geometry.h"
+#include "window_layout.h"
 
 #include <QFont>
 #include <QLinearGradient>

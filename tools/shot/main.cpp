@@ -7,6 +7,9 @@
 //   midgame four computers, four virtual minutes into their game; the first
 //           is named Eliška, so the board shows a name with diacritics
 //   podium  the same four computers at the end of their game
+//   offer   Eliška against three computers, her pieces on the ring marked
+//           as offered
+//   offerkeys  the same once a key has been used: the keys' numbers too
 // Arguments are read strictly, as panoly-sim reads them: a bad one is named
 // in one line on stderr and the exit status is 2.
 #include <QApplication>
@@ -27,6 +30,17 @@ constexpr const char* kUsage =
     "  --out FILE   the PNG to write\n"
     "  --state      what the window shows, start by default\n"
     "  --seed S     seed of the computers' game, 0 to 18446744073709551615, 1 by default\n";
+
+// Four players, Eliška first; the other three are the computer, and so is
+// Eliška unless she plays herself.
+void startFour(panoly::Hra& hra, bool eliskaPlays) {
+    hra.mnuNovaHra_Click();
+    hra.clickPlayerCount(4);
+    for (int p = eliskaPlays ? 2 : 1; p <= 4; ++p) hra.clickComputerBox(p);
+    // After the boxes: ticking one names its player "PC".
+    hra.typeName(1, "Eliška");
+    hra.cmdStart_Click();
+}
 
 }  // namespace
 
@@ -59,11 +73,7 @@ int main(int argc, char** argv) {
         window.mnuNovaHra->trigger();
     } else if (state == "offer" || state == "offerkeys") {
         // Eliška against three computers, at the first throw that offers her pieces.
-        hra.mnuNovaHra_Click();
-        hra.clickPlayerCount(4);
-        for (int p = 2; p <= 4; ++p) hra.clickComputerBox(p);
-        hra.typeName(1, "Eliška");
-        hra.cmdStart_Click();
+        startFour(hra, /*eliskaPlays=*/true);
         if (state == "offerkeys") {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
             QApplication::sendEvent(window.boardWidget, &key);
@@ -85,12 +95,7 @@ int main(int argc, char** argv) {
             }
         }
     } else if (state == "midgame" || state == "podium") {
-        hra.mnuNovaHra_Click();
-        hra.clickPlayerCount(4);
-        for (int p = 1; p <= 4; ++p) hra.clickComputerBox(p);
-        // After the boxes: ticking one names its player "PC".
-        hra.typeName(1, "Eliška");
-        hra.cmdStart_Click();
+        startFour(hra, /*eliskaPlays=*/false);
         if (state == "midgame") {
             clock.advance(4 * 60'000);
         } else {

@@ -20,7 +20,7 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     clock_ = &clock;
     Hra hra(random_);
     for (Timer* t : hra.timers()) clock.attach(*t);
-    hra.setEvents(events);
+    if (events) hra.addListener(*events);
 
     hra.mnuNovaHra_Click();
     hra.clickPlayerCount(players);

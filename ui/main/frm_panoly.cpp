@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 
 #include "board_keys.h"
@@ -16,21 +15,14 @@
 #include "spoken_words.h"
 #include "window_placement.h"
 #include "window_font.h"
+#include "window_layout.h"
 
 namespace panoly {
 
 namespace {
 
-// Name label of each player: place and text colour.
-struct NameLabelPlace {
-    int x, y;
-    QColor colour;
-};
-const std::array<NameLabelPlace, 5> kNameLabels{{{0, 0, {}},
-                                            {91, 30, {255, 255, 0}},
-                                            {424, 32, {0, 192, 0}},
-                                            {425, 385, {255, 0, 0}},
-                                            {91, 385, {0, 128, 128}}}};
+// Name label text colour of each player (its place is in window_layout.h).
+const std::array<QColor, 5> kNameLabelColours{{{}, {255, 255, 0}, {0, 192, 0}, {255, 0, 0}, {0, 128, 128}}};
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
 
@@ -60,8 +52,8 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
         *hra_, BoardControls{imgKostka[0], &imgKostka, &imgFig, &lblJmenoHrace, &picStupne});
     announcer_ = new Announcer(*hra_, boardWidget);
     pointer_ = new BoardPointer(*hra_, boardWidget, imgKostka[0], imgFig);
-    hra_->addWatcher(*descriptions_);
-    hra_->addWatcher(*announcer_);
+    hra_->addListener(*descriptions_);
+    hra_->addListener(*announcer_);
 
     Form_Load();
     syncAll();
@@ -82,8 +74,8 @@ FrmPanoly::~FrmPanoly() {
     // The game must stop talking to the controls, and no tick may reach it.
     hra_->board.setView(nullptr);
     hra_->panel.setView(nullptr);
-    hra_->removeWatcher(*announcer_);
-    hra_->removeWatcher(*descriptions_);
+    hra_->removeListener(*announcer_);
+    hra_->removeListener(*descriptions_);
     for (Timer* t : hra_->timers()) t->stop();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
@@ -135,9 +127,9 @@ void FrmPanoly::buildBoard() {
         // A long name lies over pieces; a click on it goes to the piece under it.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, kNameLabels[p].colour);
+        pal.setColor(QPalette::WindowText, kNameLabelColours[p]);
         label->setPalette(pal);
-        label->move(kNameLabels[p].x, kNameLabels[p].y);
+        label->move(qpoint(kNameLabelPlace[p]));
         label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(p));
         lblJmenoHrace[p] = label;
     }
@@ -272,13 +264,14 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
 
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {
     // Escape closes a panel opened by mistake; the game goes on as it was.
-    if (hra_->panel.visible() && !infoOpen_ && event->key() == Qt::Key_Escape) {
+    const bool behindInfo = blockedByModal(this);
+    if (hra_->panel.visible() && !behindInfo && event->key() == Qt::Key_Escape) {
         hra_->closePanel();
         event->accept();
         return;
     }
     // A held key repeats: a throw or a move takes a fresh press.
-    if (hra_->panel.visible() || infoOpen_ || event->isAutoRepeat()) {
+    if (hra_->panel.visible() || behindInfo || event->isAutoRepeat()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -319,10 +312,7 @@ void FrmPanoly::mnuKonec_Click() {
 
 void FrmPanoly::mnuInfo_Click() {
     if (blockedByModal(this)) return;
-    QPointer<FrmPanoly> self(this);
-    infoOpen_ = true;
     info::execInfo(timers_, this);
-    if (self) infoOpen_ = false;
 }
 
 }  // namespace panoly

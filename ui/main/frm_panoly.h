@@ -86,7 +86,6 @@ private:
     std::unique_ptr<BoardDescriptions> descriptions_;
     Announcer* announcer_ = nullptr;      // child of the board
     BoardPointer* pointer_ = nullptr;     // child of the board
-    bool infoOpen_ = false;
     bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
 };
 

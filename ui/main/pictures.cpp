@@ -4,6 +4,7 @@
 #include <array>
 
 #include "geometry.h"
+#include "window_layout.h"
 #include "picture_file.h"
 
 namespace panoly {

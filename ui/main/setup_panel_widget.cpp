@@ -7,6 +7,7 @@
 
 #include "modal_guard.h"
 #include "window_font.h"
+#include "window_layout.h"
 
 namespace panoly {
 
@@ -26,29 +27,13 @@ void paint(QWidget* w, const QColor& background) {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-struct Place {
-    int x, y, w, h;
-};
-
-// Positions inside frmStartHry (and, for the starting options, frmZacina).
-constexpr std::array<Place, 5> kCountOptionPlace{{{}, {96, 16, 65, 17}, {160, 16, 65, 17}, {224, 16, 65, 17}, {288, 16, 65, 17}}};
-constexpr std::array<Place, 5> kNameBoxPlace{{{}, {8, 64, 133, 25}, {8, 88, 133, 25}, {8, 112, 133, 25}, {8, 136, 133, 25}}};
-constexpr std::array<Place, 5> kComputerBoxPlace{{{}, {147, 68, 17, 17}, {147, 92, 17, 17}, {147, 116, 17, 17}, {147, 140, 17, 17}}};
-constexpr std::array<Place, 5> kStarterOptionPlace{{{24, 96, 73, 17}, {24, 24, 145, 17}, {24, 40, 145, 17}, {24, 56, 145, 17}, {24, 72, 145, 17}}};
-struct Caption {
-    Place at;
-    const char* text;
-};
-// lblPopisek(0..3); the last one lies in frmZacina.
-constexpr std::array<Caption, 4> kCaptionLabels{{{{8, 48, 89, 17}, "Jméno hráče:"},
-                                                 {{8, 16, 82, 17}, "Počet hráčů:"},
-                                                 {{144, 48, 25, 17}, "PC:"},
-                                                 {{24, 8, 47, 17}, "Začíná:"}}};
+// lblPopisek(0..3), at kCaptionPlace; the last one lies in frmZacina.
+constexpr std::array<const char*, 4> kCaptions{{"Jméno hráče:", "Počet hráčů:", "PC:", "Začíná:"}};
 constexpr std::array<const char*, 5> kCountCaptions{{"", "1 hráč", "2 hráči", "3 hráči", "4 hráči"}};
 // Name box backgrounds, lighter shades of the player colours.
 const std::array<QColor, 5> kNameBoxColours{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};
 
-void place(QWidget* w, Place p) { w->setGeometry(p.x, p.y, p.w, p.h); }
+void place(QWidget* w, Rect r) { w->setGeometry(r.x, r.y, r.w, r.h); }
 
 // The option group a control belongs to, if any.
 const QButtonGroup* groupOf(const QWidget* w) {
@@ -57,7 +42,7 @@ const QButtonGroup* groupOf(const QWidget* w) {
 }
 
 // An option button of the panel, in its group under its index.
-QRadioButton* option(const QString& caption, Place at, QButtonGroup* group, int id, QWidget* container) {
+QRadioButton* option(const QString& caption, Rect at, QButtonGroup* group, int id, QWidget* container) {
     auto* opt = new QRadioButton(caption, container);
     place(opt, at);
     opt->setFont(windowFont(11.25, false));
@@ -83,22 +68,22 @@ SetupPanelWidget::~SetupPanelWidget() {
 
 void SetupPanelWidget::build() {
     setTitle(QStringLiteral("Nastavení hráčů"));
-    setGeometry(8, 8, 360, 169);
+    place(this, kPanelPlace);
     setFont(windowFont(9.75, false));
     setFlat(true);
     paint(this, Qt::white);
 
     frmZacina = new QFrame(this);
-    frmZacina->setGeometry(176, 40, 177, 121);
+    place(frmZacina, kStarterFramePlace);
     frmZacina->setFrameShape(QFrame::NoFrame);
     frmZacina->setAccessibleName(QStringLiteral("Začíná"));
     paint(frmZacina, Qt::white);
 
     for (int i = 0; i < 4; ++i) {
         QWidget* container = i == 3 ? static_cast<QWidget*>(frmZacina) : this;
-        auto* label = new QLabel(QString::fromUtf8(kCaptionLabels[i].text), container);
+        auto* label = new QLabel(QString::fromUtf8(kCaptions[i]), container);
         label->setFont(windowFont(11.25, true));
-        label->move(kCaptionLabels[i].at.x, kCaptionLabels[i].at.y);
+        label->move(kCaptionPlace[i].x, kCaptionPlace[i].y);
         label->adjustSize();  // labels take the size of their captions
         lblPopisek[i] = label;
     }
@@ -143,7 +128,7 @@ void SetupPanelWidget::build() {
                 [this, i](bool on) { optionToggled(optZacina[i], on, [this, i] { hra_.clickStarter(i); }); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
-    cmdStart->setGeometry(112, 96, 65, 25);
+    place(cmdStart, kStartButtonPlace);
     cmdStart->setFont(windowFont(9.75, false));
     cmdStart->setAccessibleDescription(QStringLiteral("Rozestaví figurky a začne hru"));
     connect(cmdStart, &QPushButton::clicked, this, [this] { forward([this] { hra_.cmdStart_Click(); }); });

@@ -62,8 +62,19 @@ done
 # the missing seat's device on a key release in a line edit and crashes; a
 # desktop always has a seat, so the tests type through Qt's compose input
 # context instead.
-env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    QT_IM_MODULE=compose "$@"
-status=$?
+run() {
+    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        QT_IM_MODULE=compose "$@" >"$runtime/run.log" 2>&1
+    status=$?
+    cat "$runtime/run.log"
+}
+run "$@"
+# Qt 6.4's Wayland plugin now and then drops a proxy of libwayland-client's
+# once too often on a busy machine and libwayland aborts the process, in no
+# code of Panoly's; that one abort is run again, once, and said.
+if [ $status -ne 0 ] && grep -q "wl_proxy_unref: Assertion" "$runtime/run.log"; then
+    echo "with_weston: libwayland-client aborted in Qt's Wayland plugin (wl_proxy_unref); running again once"
+    run "$@"
+fi
 stop_weston
 exit $status

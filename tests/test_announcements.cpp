@@ -221,6 +221,20 @@ protected:
     }
     void key(int k, const QString& text) { press(&window, k, text); }
 
+    // Eliška's first piece from square 38 into her home's second square; Petr's
+    // second piece on his own home square 2 if asked.
+    void intoTheHomeOnSquare2(bool petrOnHisSquare2) {
+        start();
+        place(1, 38);
+        if (petrOnHisSquare2) place(6, 42);
+        news();
+        rollTo(4);
+        key(Qt::Key_Space, " ");
+        EXPECT_EQ(news(), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
+        key(Qt::Key_1, "1");
+        EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
+    }
+
     ChosenFace random;
     VirtualClock clock;
     FrmPanoly window;
@@ -277,16 +291,7 @@ TEST_F(Sentences, ACaptureNamesWhoseBaseThePieceGoesBackTo) {
                       "Na tahu je Petr. Může házet.");
 }
 
-TEST_F(Sentences, IntoTheHome) {
-    start();
-    place(1, 38);
-    news();
-    rollTo(4);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
-    key(Qt::Key_1, "1");
-    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
-}
+TEST_F(Sentences, IntoTheHome) { intoTheHomeOnSquare2(false); }
 
 TEST_F(Sentences, FinishingAndThePodium) {
     start();
@@ -439,17 +444,7 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
 
 // A home square is the owner's alone: another player on the same home
 // number is nobody to land on.
-TEST_F(Sentences, IntoTheHomeWhereAnotherPlayerHasThatHomeSquare) {
-    start();
-    place(1, 38);
-    place(6, 42);  // Petr's second piece on his own home square 2
-    news();
-    rollTo(4);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
-    key(Qt::Key_1, "1");
-    EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
-}
+TEST_F(Sentences, IntoTheHomeWhereAnotherPlayerHasThatHomeSquare) { intoTheHomeOnSquare2(true); }
 
 // S reads the situation and O the last announcement, before a game, while a
 // computer's die rolls and after its throw; in a game in progress they differ.

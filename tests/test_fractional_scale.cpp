@@ -17,6 +17,7 @@
 #include "frm_panoly.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_start.h"
 
 namespace panoly {
 namespace {
@@ -78,11 +79,7 @@ TEST(FractionalScale, TheBoardIsTheTwoTimesBoardMadeSmaller) {
     window.show();
     ASSERT_EQ(window.devicePixelRatio(), kRatio);
 
-    window.mnuNovaHra->trigger();
-    QTest::mouseClick(window.frmStartHry->optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.frmStartHry->optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
-    ASSERT_FALSE(window.frmStartHry->isVisible());
+    startByMouse(window, 4, 1);
     random.r = rFor(4, 1, 5);
     clock.advance(kDieTickMs);
     ASSERT_EQ(window.hra().board.dieFace(), 4);

@@ -14,6 +14,7 @@
 #include "image_control.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_start.h"
 
 namespace panoly {
 namespace {
@@ -36,11 +37,7 @@ protected:
         return {logical.topLeft() * 2, logical.size() * 2};
     }
     void start() {
-        window.mnuNovaHra->trigger();
-        QTest::mouseClick(window.frmStartHry->optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(window.frmStartHry->optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
-        ASSERT_FALSE(window.frmStartHry->isVisible());
+        startByMouse(window, 2, 1);
         random.r = rFor(4, 1, 5);
         clock.advance(kDieTickMs);
     }

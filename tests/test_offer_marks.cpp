@@ -13,6 +13,7 @@
 #include "image_compare.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_start.h"
 
 namespace panoly {
 namespace {
@@ -23,10 +24,11 @@ protected:
 
     // Two players, the first starts; the second is the computer if asked.
     void start(bool computerSecond = false) {
+        if (!computerSecond) return startByMouse(window, 2, 1);
         window.mnuNovaHra->trigger();
         SetupPanelWidget& panel = *window.frmStartHry;
         QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-        if (computerSecond) QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
         QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
         QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
         ASSERT_FALSE(panel.isVisible());

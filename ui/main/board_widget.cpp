@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "geometry.h"
 
@@ -19,7 +20,7 @@ constexpr double kRingRadius = 21.0;
 constexpr QPointF kNumberCentre{kPieceWidth + 3.0, 7.0};
 constexpr double kNumberRadius = 8.0;
 
-void paintMark(QPainter& p, const OfferMark& mark) {
+void paintRing(QPainter& p, const OfferMark& mark) {
     const QPointF square = QPointF(mark.piece) + kSquareCentre;
     // Dark under light: the ring stands out on every square, yard and home
     // row, and to every eye, by its lightness alone.
@@ -28,24 +29,54 @@ void paintMark(QPainter& p, const OfferMark& mark) {
     p.drawEllipse(square, kRingRadius, kRingRadius);
     p.setPen(QPen(QColor(255, 255, 255), 2.5));
     p.drawEllipse(square, kRingRadius, kRingRadius);
-    if (mark.key == 0) return;
+}
+
+QRectF numberArea(const OfferMark& mark) {
     const QPointF centre = QPointF(mark.piece) + kNumberCentre;
+    return {centre - QPointF(kNumberRadius, kNumberRadius), QSizeF(2 * kNumberRadius, 2 * kNumberRadius)};
+}
+
+void paintNumber(QPainter& p, const OfferMark& mark) {
+    const QRectF box = numberArea(mark);
     p.setPen(QPen(QColor(20, 20, 20), 1.5));
     p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(centre, kNumberRadius, kNumberRadius);
+    p.drawEllipse(box);
     QFont font = p.font();
     font.setPixelSize(12);
     font.setBold(true);
     p.setFont(font);
-    const QRectF box(centre - QPointF(kNumberRadius, kNumberRadius), QSizeF(2 * kNumberRadius, 2 * kNumberRadius));
     p.drawText(box, Qt::AlignCenter, QString::number(mark.key));
 }
+
+// The keys' numbers, over the pieces.
+class NumbersLayer : public QWidget {
+public:
+    NumbersLayer(const std::vector<OfferMark>& marks, QWidget* board) : QWidget(board), marks_(marks) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(board->rect());
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const OfferMark& m : marks_)
+            if (m.key != 0 && event->rect().intersects(numberArea(m).toAlignedRect().adjusted(-2, -2, 2, 2)))
+                paintNumber(painter, m);
+    }
+
+private:
+    const std::vector<OfferMark>& marks_;
+};
 
 }  // namespace
 
 BoardWidget::BoardWidget(PictureRef board, QWidget* parent) : QWidget(parent), board_(board) {
     setFixedSize(kBoardSize, kBoardSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    numbers_ = new NumbersLayer(marks_, this);
 }
 
 QRect BoardWidget::markArea(const OfferMark& mark) {
@@ -62,9 +93,16 @@ QRect BoardWidget::markArea(const OfferMark& mark) {
 
 void BoardWidget::setOfferMarks(std::vector<OfferMark> marks) {
     if (marks == marks_) return;
-    for (const OfferMark& m : marks_) update(markArea(m));
+    const auto repaint = [this] {
+        for (const OfferMark& m : marks_) {
+            update(markArea(m));
+            if (m.key != 0) numbers_->update(markArea(m));
+        }
+    };
+    repaint();
     marks_ = std::move(marks);
-    for (const OfferMark& m : marks_) update(markArea(m));
+    numbers_->setVisible(std::any_of(marks_.begin(), marks_.end(), [](const OfferMark& m) { return m.key != 0; }));
+    repaint();
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
@@ -72,7 +110,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, board_.pixmap());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const OfferMark& m : marks_)
-        if (event->rect().intersects(markArea(m))) paintMark(painter, m);
+        if (event->rect().intersects(markArea(m))) paintRing(painter, m);
 }
 
 }  // namespace panoly

@@ -30,6 +30,11 @@ public:
     const std::vector<OfferMark>& offerMarks() const { return marks_; }
     // Where a mark is drawn: its ring and its number.
     static QRect markArea(const OfferMark& mark);
+    // The layer the keys' numbers are drawn on, which the window stacks right
+    // above the pieces: in the yard a number beside a piece would otherwise
+    // lie under its neighbour. Hidden while no number shows; the mouse goes
+    // through it.
+    QWidget* numbersLayer() const { return numbers_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +42,7 @@ protected:
 private:
     PictureRef board_;
     std::vector<OfferMark> marks_;
+    QWidget* numbers_ = nullptr;
 };
 
 }  // namespace panoly

@@ -150,9 +150,11 @@ void FrmPanoly::buildBoard() {
 void FrmPanoly::stackControls() {
     // Back to front: images and labels first, then boxes and frames in front
     // of all of them. So the podium slots lie on the podium, the panel on the
-    // intro and podium pictures, and a piece covers the die where they meet.
+    // intro and podium pictures, a piece covers the die where they meet, and
+    // the keys' numbers lie over the pieces.
     imgKostka[0]->raise();
     for (int k = 1; k <= kPieces; ++k) imgFig[k]->raise();
+    boardWidget->numbersLayer()->raise();
     for (int face = 1; face <= 6; ++face) imgKostka[face]->raise();
     for (int p : {1, 2, 4, 3}) lblJmenoHrace[p]->raise();
     picStupne[0]->raise();

@@ -30,17 +30,19 @@ test:
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The tests again, built with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer in a folder of their own; any finding fails. They run on Qt's
-# own event dispatcher (QT_NO_GLIB): LeakSanitizer's tracer (GCC 12) can
-# crash reading the thread-local storage of a thread that GLib's main loop
-# starts, which fails a test with no finding. The plain run keeps GLib's.
+# LeakSanitizer in a folder of their own; any finding fails. GCC 12's
+# sanitizer runtime, watching __tls_get_addr, can take a thread's dynamic TLS
+# block for one of a glibc older than 2.25 when it happens to lie 16 bytes
+# into a page, and its leak tracer then crashes reading a made-up range at
+# exit, failing a test with no finding. intercept_tls_get_addr=0 keeps it
+# from guessing; the leak check still scans every thread's stack and static
+# TLS.
 SANITIZED ?= build-sanitized
 test-sanitized:
 	sh tools/setup.sh build test
 	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOLY_SANITIZE=ON -DBUILD_TESTING=ON -DPANOLY_BUILD_BENCH=OFF
 	cmake --build $(SANITIZED) -j $(JOBS)
-	QT_NO_GLIB=1 \
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)

@@ -38,11 +38,11 @@ void BM_BlinkAndDraw(benchmark::State& state) {
     MixedRandom random(1, [&clock] { return clock.now(); });
     FrmPanoly window(clock, &random);
     window.show();
-    window.mnuNovaHra->trigger();
-    QLineEdit* box = window.frmStartHry->txtJmenoHrace[1];
+    window.controls().mnuNovaHra->trigger();
+    QLineEdit* box = window.controls().frmStartHry->txtJmenoHrace[1];
     box->selectAll();
     box->insert(QString::fromStdString(name));
-    window.frmStartHry->cmdStart->click();
+    window.controls().frmStartHry->cmdStart->click();
     window.hra().tmrKostka.stop();  // only the blink changes the board
     for (auto _ : state) {
         window.hra().tmrUrceniHrace_Timer();

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         std::fputs("rolling_die_game: the game did not start with a person's live die\n", stderr);
         return 1;
     }
-    QWidget& die = *window.imgKostka[0];
+    QWidget& die = *window.controls().imgKostka[0];
     panoly::bench::reportWhenShown(window, die, die.rect().center(), panoly::bench::warpPointerAsked(argc, argv));
     return app.exec();
 }

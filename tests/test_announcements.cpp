@@ -78,16 +78,16 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
     MixedRandom random(5, [&clock] { return clock.now(); });
     FrmPanoly window(clock, &random);
     window.show();
-    Listening ears(window.boardWidget);
+    Listening ears(window.controls().boardWidget);
 
-    window.mnuNovaHra->trigger();
-    SetupPanelWidget& panel = *window.frmStartHry;
+    window.controls().mnuNovaHra->trigger();
+    SetupPanelWidget& panel = *window.controls().frmStartHry;
     for (QChar ch : QStringLiteral("Eliška")) press(&window, 0, QString(ch));
     QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
     press(&window, Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_FALSE(panel.isVisible());
-    ASSERT_EQ(window.focusWidget(), window.boardWidget);
+    ASSERT_EQ(window.focusWidget(), window.controls().boardWidget);
 
     static const QRegularExpression offeredPiece(QStringLiteral("figurka (\\d) (z[^;.]*)"));
     static const QRegularExpression landing(QStringLiteral("(do domečku na|na) (\\d+)\\.? pole|na start|(\\d+)\\. pole domečku"));
@@ -161,13 +161,13 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
 
 class Sentences : public ::testing::Test {
 protected:
-    Sentences() : window(clock, &random), ears(window.boardWidget) { window.show(); }
+    Sentences() : window(clock, &random), ears(window.controls().boardWidget) { window.show(); }
 
     // Two players, the first named `name` (Eliška unless said) and Petr or
     // the computer PC; `first` starts.
     void start(bool computer = false, const QString& name = QStringLiteral("Eliška"), int first = 1) {
-        window.mnuNovaHra->trigger();
-        SetupPanelWidget& panel = *window.frmStartHry;
+        window.controls().mnuNovaHra->trigger();
+        SetupPanelWidget& panel = *window.controls().frmStartHry;
         for (QChar ch : name) press(&window, 0, QString(ch));
         QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
         if (panel.chkPCHrac[2]->isChecked() != computer)
@@ -183,8 +183,8 @@ protected:
     }
     // Four people with these names; `first` starts.
     void startFour(const std::array<QString, 4>& names, int first = 1) {
-        window.mnuNovaHra->trigger();
-        SetupPanelWidget& panel = *window.frmStartHry;
+        window.controls().mnuNovaHra->trigger();
+        SetupPanelWidget& panel = *window.controls().frmStartHry;
         QTest::mouseClick(panel.optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
         for (int p = 1; p <= 4; ++p) {
             panel.txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
@@ -346,8 +346,8 @@ TEST_F(Sentences, AskingAgain) {
               "základny na start; figurka 3 ze základny na start; figurka 4 ze základny na start. Petr: figurka 1 "
               "na poli 3, figurka 2 v základně, figurka 3 v základně, figurka 4 v základně.");
     key(Qt::Key_O, "o");
-    EXPECT_EQ(news(), window.announcer().last());
-    EXPECT_FALSE(window.announcer().last().isEmpty());
+    EXPECT_EQ(news(), window.controls().announcer->last());
+    EXPECT_FALSE(window.controls().announcer->last().isEmpty());
 }
 
 TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
@@ -356,7 +356,7 @@ TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
     rollTo(6);
     key(Qt::Key_Space, " ");
     EXPECT_EQ(news(), "");
-    EXPECT_TRUE(window.announcer().last().isEmpty());
+    EXPECT_TRUE(window.controls().announcer->last().isEmpty());
 }
 
 // Every sentence says a name the same way whoever bears it: no verb form
@@ -378,7 +378,7 @@ TEST_P(NamedSentences, SaysTheNameTheSameWayInEverySentence) {
     QString N = n;  // at the start of a sentence
     N[0] = N[0].toUpper();
     start(false, typed);
-    EXPECT_EQ(window.lblJmenoHrace[1]->text(), typed) << "the board shows the name as typed";
+    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), typed) << "the board shows the name as typed";
     EXPECT_EQ(news(), QStringLiteral("Nová hra: %1, Petr. Začíná %1. Může házet.").arg(n));
     rollTo(2);
     key(Qt::Key_Space, " ");
@@ -439,7 +439,7 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     EXPECT_EQ(news(), "Konec hry. " + places + u'.');
     key(Qt::Key_O, "o");
     EXPECT_EQ(news(), "Konec hry. " + places + u'.');
-    EXPECT_EQ(window.picStupne[0]->accessibleDescription(), places);
+    EXPECT_EQ(window.controls().picStupne[0]->accessibleDescription(), places);
 }
 
 // A home square is the owner's alone: another player on the same home
@@ -474,32 +474,32 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
     const auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };
-    QWidget* die = window.imgKostka[0];
+    QWidget* die = window.controls().imgKostka[0];
     const QString mayThrow = QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.");
     const QString rolls = QStringLiteral("Točí se. Teď nelze hodit.");
     start(true, QStringLiteral("Eliška"), 2);
     EXPECT_EQ(description(die), rolls);
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(window.hra().board.dieFace()));
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(description(die), rolls);
     start();
     EXPECT_EQ(description(die), mayThrow);
-    EXPECT_EQ(description(window.imgFig[1]), "V základně.");
-    EXPECT_EQ(window.imgFig[5]->accessibleName(), "Petr, figurka 1");
-    EXPECT_EQ(window.lblJmenoHrace[2]->accessibleName(), "Petr");
+    EXPECT_EQ(description(window.controls().imgFig[1]), "V základně.");
+    EXPECT_EQ(window.controls().imgFig[5]->accessibleName(), "Petr, figurka 1");
+    EXPECT_EQ(window.controls().lblJmenoHrace[2]->accessibleName(), "Petr");
     rollTo(6);
     key(Qt::Key_Space, " ");
     EXPECT_EQ(description(die), "Ukazuje 6. Teď nelze hodit.");
-    EXPECT_EQ(description(window.imgFig[1]),
+    EXPECT_EQ(description(window.controls().imgFig[1]),
               "V základně. Může táhnout ze základny na start. Lze táhnout: klepnutím nebo klávesou 1 (na české "
               "klávesnici +) nebo 1 na numerické klávesnici.");
-    window.mnuNovaHra->trigger();
-    EXPECT_EQ(description(window.imgFig[1]), "V základně.") << "New game takes the offer away";
+    window.controls().mnuNovaHra->trigger();
+    EXPECT_EQ(description(window.controls().imgFig[1]), "V základně.") << "New game takes the offer away";
     key(Qt::Key_Escape, "\x1b");
-    EXPECT_TRUE(description(window.imgFig[1]).startsWith("V základně. Může táhnout ze základny na start."));
+    EXPECT_TRUE(description(window.controls().imgFig[1]).startsWith("V základně. Může táhnout ze základny na start."));
     key(Qt::Key_1, "1");
-    EXPECT_EQ(description(window.imgFig[1]), "Na poli 1.");
+    EXPECT_EQ(description(window.controls().imgFig[1]), "Na poli 1.");
     EXPECT_EQ(description(die), mayThrow);
     place(1, 44);
     place(2, 43);
@@ -510,32 +510,32 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
     key(Qt::Key_4, "4");
     ASSERT_TRUE(window.hra().gameOver());
     EXPECT_EQ(description(die), "Ukazuje 2. Teď nelze hodit.");
-    EXPECT_EQ(description(window.picStupne[0]), "1. místo: Eliška, 2. místo: Petr");
-    EXPECT_EQ(window.picStupne[1]->accessibleName(), "1. místo: Eliška");
+    EXPECT_EQ(description(window.controls().picStupne[0]), "1. místo: Eliška, 2. místo: Petr");
+    EXPECT_EQ(window.controls().picStupne[1]->accessibleName(), "1. místo: Eliška");
 }
 
 // A name put into a box by assistive technology (set-text, as dictation and
 // on-screen keyboards do) is the name the game uses; a box the game has
 // disabled keeps its name.
 TEST_F(Sentences, ANameSetThroughAssistiveTechnologyIsTheName) {
-    window.mnuNovaHra->trigger();
-    SetupPanelWidget& panel = *window.frmStartHry;
+    window.controls().mnuNovaHra->trigger();
+    SetupPanelWidget& panel = *window.controls().frmStartHry;
     QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(panel.txtJmenoHrace[1]);
     box->setText(QAccessible::Value, QStringLiteral("Dagmar"));
-    EXPECT_EQ(window.lblJmenoHrace[1]->text(), "Dagmar");
+    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), "Dagmar");
     ASSERT_NE(box->editableTextInterface(), nullptr);
     box->editableTextInterface()->replaceText(0, 6, QStringLiteral("Jana"));
     EXPECT_EQ(panel.txtJmenoHrace[1]->text(), "Jana");
-    EXPECT_EQ(window.lblJmenoHrace[1]->text(), "Jana");
+    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), "Jana");
     const QString third = panel.txtJmenoHrace[3]->text();
     QAccessible::queryAccessibleInterface(panel.txtJmenoHrace[3])->setText(QAccessible::Value, QStringLiteral("Nikdo"));
     EXPECT_EQ(panel.txtJmenoHrace[3]->text(), third) << "player 3 takes no part";
-    EXPECT_EQ(window.lblJmenoHrace[3]->text(), third);
+    EXPECT_EQ(window.controls().lblJmenoHrace[3]->text(), third);
     QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
     press(&window, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(news().startsWith("Nová hra: Jana, ")) << news().toStdString();
-    EXPECT_EQ(window.imgFig[1]->accessibleName(), "Jana, figurka 1");
+    EXPECT_EQ(window.controls().imgFig[1]->accessibleName(), "Jana, figurka 1");
 }
 
 // While the panel is open the keyboard is in it and the board's news is not
@@ -545,20 +545,20 @@ TEST_F(Sentences, WhatTheGameDidBehindThePanelIsSaidWhenItCloses) {
     start(true, QStringLiteral("Eliška"), 2);
     news();
     random.r = rFor(6, 1, 5);
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     clock.advance(2 * kComputerDelayMs);
     EXPECT_EQ(news(), "") << "nothing is said into the panel";
     random.r = rFor(2, 1, 5);
     key(Qt::Key_Escape, "\x1b");
-    ASSERT_FALSE(window.frmStartHry->isVisible());
+    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
     EXPECT_EQ(news(), "Mezitím se hrálo dál. PC hází 6. PC táhne figurkou 4 ze základny na start.");
-    EXPECT_EQ(window.focusWidget(), window.boardWidget);
+    EXPECT_EQ(window.focusWidget(), window.controls().boardWidget);
 }
 
 TEST_F(Sentences, StartReplacesWhatTheOldGameDidBehindThePanel) {
     start(true, QStringLiteral("Eliška"), 2);
     news();
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     clock.advance(kComputerDelayMs);
     EXPECT_EQ(news(), "");
     start();
@@ -611,8 +611,8 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
     const QString to = QStringLiteral("z pole %1 na pole %2").arg(from).arg(from + 3);
     EXPECT_EQ(news(), QStringLiteral("%1 hází 3. Může táhnout: figurka %2 %3.").arg(name).arg(number).arg(to));
     static constexpr std::array<const char16_t*, 5> kCzech{u"", u"+", u"ě", u"š", u"č"};
-    EXPECT_EQ(window.imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
-    EXPECT_EQ(window.imgFig[k]->accessibleDescription(),
+    EXPECT_EQ(window.controls().imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
+    EXPECT_EQ(window.controls().imgFig[k]->accessibleDescription(),
               QStringLiteral("Na poli %1. Může táhnout %2. Lze táhnout: klepnutím nebo klávesou %3 (na české "
                              "klávesnici %4) nebo %3 na numerické klávesnici.")
                   .arg(from)
@@ -651,8 +651,8 @@ TEST_P(Landing, TheOfferAndTheDescriptionNameTheSquareTheMoveReaches) {
     const QString said = QString::fromUtf8(c.said);
     const QString offer = news();
     EXPECT_TRUE(offer.contains(QStringLiteral("figurka %1 %2").arg(c.number).arg(said))) << offer.toStdString();
-    EXPECT_TRUE(window.imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
-        << window.imgFig[k]->accessibleDescription().toStdString();
+    EXPECT_TRUE(window.controls().imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
+        << window.controls().imgFig[k]->accessibleDescription().toStdString();
     key(Qt::Key_0 + c.number, QString::number(c.number));
     EXPECT_EQ(window.hra().state.Pozice[k], c.lands);
     EXPECT_TRUE(news().contains(QStringLiteral("figurkou %1 %2.").arg(c.number).arg(said)));
@@ -677,10 +677,10 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
     rollTo(2);
     key(Qt::Key_Space, " ");  // nothing to move: a pause, then the die comes back
     news();
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     clock.advance(kPauseMs);
     ASSERT_TRUE(window.hra().personMayThrow()) << "the game behind the panel has gone on";
-    SetupPanelWidget& panel = *window.frmStartHry;
+    SetupPanelWidget& panel = *window.controls().frmStartHry;
     std::vector<QAbstractButton*> buttons;
     for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.optPocetHracu[p]);
     for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.chkPCHrac[p]);
@@ -740,19 +740,19 @@ TEST(AccessibleTree, ShowsOnlyWhatIsSeenAndNamesIt) {
     };
     check("intro");
     for (int k = 1; k <= kPieces; ++k)
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.imgFig[k])->state().invisible) << "piece " << k;
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.imgKostka[0])->state().invisible) << "the die";
-    window.mnuNovaHra->trigger();
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.controls().imgFig[k])->state().invisible) << "piece " << k;
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.controls().imgKostka[0])->state().invisible) << "the die";
+    window.controls().mnuNovaHra->trigger();
     check("panel");
-    QTest::mouseClick(window.frmStartHry->optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
-    for (int p = 1; p <= 4; ++p) QTest::mouseClick(window.frmStartHry->chkPCHrac[p], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(window.controls().frmStartHry->optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
+    for (int p = 1; p <= 4; ++p) QTest::mouseClick(window.controls().frmStartHry->chkPCHrac[p], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
     check("playing");
     for (int i = 0; i < 20000 && !window.hra().gameOver(); ++i) clock.advance(1000);
     ASSERT_TRUE(window.hra().gameOver());
     check("podium");
     for (int k = 1; k <= kPieces; ++k)
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.imgFig[k])->state().invisible) << "piece " << k;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.controls().imgFig[k])->state().invisible) << "piece " << k;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

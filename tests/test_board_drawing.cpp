@@ -20,9 +20,9 @@ TEST(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
     VirtualClock clock;
     FrmPanoly window(clock, &random);
     window.show();
-    window.mnuNovaHra->trigger();
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
-    ASSERT_FALSE(window.frmStartHry->isVisible());
+    window.controls().mnuNovaHra->trigger();
+    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
+    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
 
     const QRect die(kDiePosition.x, kDiePosition.y, kDieSize, kDieSize);
     const QImage board = QImage(QStringLiteral(":/pictures/board.jpg")).convertToFormat(QImage::Format_RGB32);
@@ -31,7 +31,7 @@ TEST(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
         window.hra().board.showDieFace(face);
         QImage want = board.copy(die);
         QPainter(&want).drawImage(0, 0, QImage(QStringLiteral(":/pictures/die%1.gif").arg(face)));
-        EXPECT_EQ(differing(window.boardWidget->grab(die).toImage(), want), 0) << "face " << face;
+        EXPECT_EQ(differing(window.controls().boardWidget->grab(die).toImage(), want), 0) << "face " << face;
     }
 }
 

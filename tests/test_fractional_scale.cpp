@@ -40,7 +40,7 @@ QImage composed(FrmPanoly& window, int scale, int face) {
         QPainter p(&board);  // a twin has a ratio of 2: the painter works in logical pixels
         p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), picture(QStringLiteral(":/pictures/die%1").arg(face) + soft));
         for (int k = 1; k <= kPieces; ++k) {
-            if (!window.imgFig[k]->isVisible()) continue;
+            if (!window.controls().imgFig[k]->isVisible()) continue;
             const Point at = window.hra().board.piece(k).pos;
             p.drawImage(QPoint(at.x, at.y), picture(QStringLiteral(":/pictures/piece%1").arg(ownerOf(k)) + soft));
         }
@@ -84,12 +84,12 @@ TEST(FractionalScale, TheBoardIsTheTwoTimesBoardMadeSmaller) {
     clock.advance(kDieTickMs);
     ASSERT_EQ(window.hra().board.dieFace(), 4);
 
-    const QImage shown = window.boardWidget->grab().toImage();
+    const QImage shown = window.controls().boardWidget->grab().toImage();
     // The name labels' text is drawn by the window, not from the pictures.
     std::vector<QRect> labels;
     for (int pl = 1; pl <= kPlayers; ++pl)
-        if (window.lblJmenoHrace[pl]->isVisible()) {
-            const QRectF logical = window.lblJmenoHrace[pl]->geometry();
+        if (window.controls().lblJmenoHrace[pl]->isVisible()) {
+            const QRectF logical = window.controls().lblJmenoHrace[pl]->geometry();
             const QRectF device(logical.topLeft() * kRatio, logical.size() * kRatio);
             labels.push_back(device.toAlignedRect().adjusted(-1, -1, 1, 1));
         }

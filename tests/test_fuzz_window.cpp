@@ -64,7 +64,7 @@ public:
             inputWithoutTime(a);
             return;
         }
-        SetupPanelWidget& panel = *window_.frmStartHry;
+        SetupPanelWidget& panel = *window_.controls().frmStartHry;
         // QTest delivers its clicks past modality, which the real event loop
         // enforces: while Info is open, the window gets only time.
         if (info_ && a.kind != Kind::Wait && a.kind != Kind::InfoClose) return;
@@ -79,9 +79,9 @@ public:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
             break;
-        case Kind::Die: QTest::mouseClick(window_.imgKostka[0], Qt::LeftButton); break;
+        case Kind::Die: QTest::mouseClick(window_.controls().imgKostka[0], Qt::LeftButton); break;
         case Kind::Piece:
-            if (a.arg >= 1 && a.arg <= kPieces) QTest::mouseClick(window_.imgFig[a.arg], Qt::LeftButton);
+            if (a.arg >= 1 && a.arg <= kPieces) QTest::mouseClick(window_.controls().imgFig[a.arg], Qt::LeftButton);
             break;
         case Kind::Count:
         case Kind::Computer:
@@ -98,7 +98,7 @@ public:
             }
             break;
         case Kind::NewGame:
-            window_.mnuNovaHra->trigger();
+            window_.controls().mnuNovaHra->trigger();
             break;
         case Kind::ClosePanel:
             if (panel.isVisible()) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window_, Qt::Key_Escape);
@@ -115,17 +115,17 @@ public:
         const Board& board = window_.hra().board;
         for (int k = 1; k <= kPieces; ++k) {
             const PieceImage& piece = board.piece(k);
-            const ImageControl* w = window_.imgFig[k];
+            const ImageControl* w = window_.controls().imgFig[k];
             // Under the opaque intro or podium a piece is hidden.
             const bool covered = board.introVisible() || board.podiumVisible(0);
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
-                w->isVisibleTo(window_.boardWidget) != (piece.visible && !covered))
+                w->isVisibleTo(window_.controls().boardWidget) != (piece.visible && !covered))
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";
         }
-        if (window_.imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";
-        if (window_.frmStartHry->isVisibleTo(&window_) != window_.hra().panel.visible()) return "the panel disagrees";
+        if (window_.controls().imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";
+        if (window_.controls().frmStartHry->isVisibleTo(&window_) != window_.hra().panel.visible()) return "the panel disagrees";
         for (int p = 1; p <= kPlayers; ++p)
-            if (window_.lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
+            if (window_.controls().lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
                 return "label " + std::to_string(p) + " does not show its name";
         return "";
     }
@@ -172,10 +172,10 @@ private:
     // The controls a screen reader can act on: the die, the pieces, the
     // panel's options, boxes and START.
     QWidget* accessibleControl(int i) const {
-        const SetupPanelWidget& panel = *window_.frmStartHry;
+        const SetupPanelWidget& panel = *window_.controls().frmStartHry;
         const int n = i % 31;
-        if (n == 0) return window_.imgKostka[0];
-        if (n <= 16) return window_.imgFig[n];
+        if (n == 0) return window_.controls().imgKostka[0];
+        if (n <= 16) return window_.controls().imgFig[n];
         if (n <= 20) return panel.optPocetHracu[n - 16];
         if (n <= 24) return panel.chkPCHrac[n - 20];
         if (n <= 29) return panel.optZacina[n - 25];
@@ -184,7 +184,7 @@ private:
 
     // The panel control an action clicks; none for an index off its array.
     QWidget* panelControl(const Action& a) const {
-        const SetupPanelWidget& panel = *window_.frmStartHry;
+        const SetupPanelWidget& panel = *window_.controls().frmStartHry;
         const bool player = a.arg >= 1 && a.arg <= kPlayers;
         switch (a.kind) {
         case Kind::Count: return player ? panel.optPocetHracu[a.arg] : nullptr;
@@ -224,15 +224,15 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
     MixedRandom random(3, [&clock] { return clock.now(); });
     FrmPanoly game(clock, &random);
     game.show();
-    game.mnuNovaHra->trigger();
-    SetupPanelWidget& panel = *game.frmStartHry;
+    game.controls().mnuNovaHra->trigger();
+    SetupPanelWidget& panel = *game.controls().frmStartHry;
     for (int p = 1; p <= 2; ++p) {
         panel.txtJmenoHrace[p]->selectAll();
         panel.txtJmenoHrace[p]->insert(shown(name));
     }
     EXPECT_EQ(game.hra().panel.name(1), shown(name).toStdString());
-    EXPECT_EQ(game.lblJmenoHrace[1]->text(), shown(name));
-    EXPECT_EQ(game.lblJmenoHrace[1]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(game.controls().lblJmenoHrace[1]->text(), shown(name));
+    EXPECT_EQ(game.controls().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
     QString caption = panel.optZacina[1]->text();
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
     EXPECT_EQ(caption, shown(name));
@@ -241,11 +241,11 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
     ASSERT_FALSE(panel.isVisible());
     for (int i = 0; i < 200 && !game.hra().gameOver(); ++i) {
         clock.advance(500);
-        QTest::mouseClick(game.imgKostka[0], Qt::LeftButton);
-        for (int k = 1; k <= 4; ++k) QTest::mouseClick(game.imgFig[k], Qt::LeftButton);
+        QTest::mouseClick(game.controls().imgKostka[0], Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k) QTest::mouseClick(game.controls().imgFig[k], Qt::LeftButton);
         ASSERT_EQ(testing::brokenInvariant(game.hra()), "");
     }
-    EXPECT_EQ(game.lblJmenoHrace[1]->text(), shown(name));
+    EXPECT_EQ(game.controls().lblJmenoHrace[1]->text(), shown(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::Range<std::size_t>(0, oddNames().size()));

@@ -32,7 +32,7 @@ protected:
         window.show();
     }
     // The board as the screen shows it, in device pixels.
-    QImage board() { return window.boardWidget->grab().toImage(); }
+    QImage board() { return window.controls().boardWidget->grab().toImage(); }
     static QRect device(const QRect& logical) {
         return {logical.topLeft() * 2, logical.size() * 2};
     }
@@ -49,11 +49,11 @@ protected:
 
 TEST_F(HiDpi, TheBoardIs1130DevicePixelsUnderTheMenu) {
     ASSERT_EQ(window.devicePixelRatio(), 2.0);
-    EXPECT_EQ(window.boardWidget->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
+    EXPECT_EQ(window.controls().boardWidget->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
     const QImage whole = window.grab().toImage();
     const int menu = window.menuBar()->height();
     EXPECT_EQ(whole.size(), QSize(2 * kBoardSize, 2 * (kBoardSize + menu)));
-    EXPECT_EQ(window.boardWidget->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
+    EXPECT_EQ(window.controls().boardWidget->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
     // The board starts right under the menu, in device pixels too.
     const QImage intro = twin(":/pictures/intro@2x.jpg");
     EXPECT_EQ(differing(whole.copy(0, 2 * menu, 2 * kBoardSize, 2 * kBoardSize), intro), 0);
@@ -72,16 +72,16 @@ TEST_F(HiDpi, TheBoardDieAndPiecesAreTheirTwinsAtTwiceTheirPlaces) {
         QPainter p(&want);  // the twin has a ratio of 2: the painter works in logical pixels
         p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), twin(":/pictures/die4@2x.png"));
         for (int k = 1; k <= kPieces; ++k) {
-            if (!window.imgFig[k]->isVisible()) continue;
+            if (!window.controls().imgFig[k]->isVisible()) continue;
             const Point at = window.hra().board.piece(k).pos;
-            EXPECT_EQ(window.imgFig[k]->pos(), QPoint(at.x, at.y));
+            EXPECT_EQ(window.controls().imgFig[k]->pos(), QPoint(at.x, at.y));
             const QByteArray path = ":/pictures/piece" + QByteArray::number(ownerOf(k)) + "@2x.png";
             p.drawImage(QPoint(at.x, at.y), twin(path.constData()));
         }
     }
     std::vector<QRect> labels;
     for (int pl = 1; pl <= kPlayers; ++pl)
-        if (window.lblJmenoHrace[pl]->isVisible()) labels.push_back(device(window.lblJmenoHrace[pl]->geometry()));
+        if (window.controls().lblJmenoHrace[pl]->isVisible()) labels.push_back(device(window.controls().lblJmenoHrace[pl]->geometry()));
     EXPECT_EQ(differing(board(), want, labels), 0);
 }
 
@@ -96,8 +96,8 @@ TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     {
         QPainter p(&want);
         const QRect slot(kPodiumSlot[1].x, kPodiumSlot[1].y, kPieceWidth, kPieceHeight);
-        EXPECT_EQ(window.picStupne[1]->geometry(), slot);
-        p.fillRect(slot, window.picStupne[1]->palette().color(QPalette::Base));
+        EXPECT_EQ(window.controls().picStupne[1]->geometry(), slot);
+        p.fillRect(slot, window.controls().picStupne[1]->palette().color(QPalette::Base));
         p.drawImage(slot.topLeft(), twin(":/pictures/piece2@2x.png"));
     }
     EXPECT_EQ(differing(board(), want), 0);

@@ -37,12 +37,12 @@ protected:
     }
     // Two players, player 1 starts; `computer` makes player 1 the computer.
     void start(bool computer) {
-        window.mnuNovaHra->trigger();
-        click(window.frmStartHry->optPocetHracu[2]);
-        if (computer) click(window.frmStartHry->chkPCHrac[1]);
-        click(window.frmStartHry->optZacina[1]);
-        click(window.frmStartHry->cmdStart);
-        ASSERT_FALSE(window.frmStartHry->isVisible());
+        window.controls().mnuNovaHra->trigger();
+        click(window.controls().frmStartHry->optPocetHracu[2]);
+        if (computer) click(window.controls().frmStartHry->chkPCHrac[1]);
+        click(window.controls().frmStartHry->optZacina[1]);
+        click(window.controls().frmStartHry->cmdStart);
+        ASSERT_FALSE(window.controls().frmStartHry->isVisible());
     }
     // Lets the die roll to `face` (it changes every 100 ms).
     void rollTo(int face) {
@@ -64,7 +64,7 @@ protected:
     void hover(QWidget* w) {
         for (int y = 2; y < w->height(); y += 4)
             for (int x = 2; x < w->width(); x += 4)
-                if (w == window.boardWidget || window.boardWidget->childAt(w->mapTo(window.boardWidget, QPoint(x, y))) == w) {
+                if (w == window.controls().boardWidget || window.controls().boardWidget->childAt(w->mapTo(window.controls().boardWidget, QPoint(x, y))) == w) {
                     const QPoint global = w->mapToGlobal(QPoint(x, y));
                     QCursor::setPos(global);
                     // Wayland lets no client place the pointer: Qt learns
@@ -117,12 +117,12 @@ TEST_P(DieKeys, ThrowOnlyAPersonsLiveDie) {
     const DieCase& c = GetParam();
     start(c.computer);
     rollTo(6);
-    EXPECT_EQ(pointer(window.imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    EXPECT_EQ(pointer(window.controls().imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
     key(c.key, c.mods, c.autoRepeat);
     EXPECT_EQ(events.throws, c.throws ? 1 : 0);
     if (c.throws) {
         EXPECT_EQ(hra().state.Hod, 6) << "the key throws the face the die shows, as a click does";
-        EXPECT_EQ(pointer(window.imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
+        EXPECT_EQ(pointer(window.controls().imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
     ASSERT_FALSE(hra().personMayThrow());
-    QWidget* die = window.imgKostka[0];
+    QWidget* die = window.controls().imgKostka[0];
     hover(die);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
     clock.advance(kPauseMs);
@@ -153,9 +153,9 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     EXPECT_EQ(shown(), Qt::PointingHandCursor) << "came alive under the mouse";
     key(Qt::Key_Space);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
-    hover(window.imgFig[1]);
+    hover(window.controls().imgFig[1]);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
-    hover(window.boardWidget);
+    hover(window.controls().boardWidget);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "the bare board";
 }
 
@@ -173,7 +173,7 @@ TEST_F(Access, TheDieBehindTheOpenPanelTakesNoKey) {
     rollTo(2);
     key(Qt::Key_Space);  // a 2 with every piece at home: the die comes back in a second
     ASSERT_EQ(events.throws, 1);
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     clock.advance(kPauseMs);
     ASSERT_TRUE(hra().board.dieEnabled()) << "the die came alive behind the panel";
     key(Qt::Key_Space);
@@ -203,7 +203,7 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
     std::array<int, 5> offered{};
     for (int k = 1; k <= 4; ++k) {
         offered[k] = hra().board.piece(k).enabled;
-        EXPECT_EQ(pointer(window.imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
+        EXPECT_EQ(pointer(window.controls().imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
     }
     const auto before = hra().state.Pozice;
     const int movesBefore = events.moves;
@@ -213,7 +213,7 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
         EXPECT_EQ(events.moves, movesBefore + 1);
         EXPECT_EQ(events.lastMoved, c.moves);
         EXPECT_NE(hra().state.Pozice[c.moves], before[c.moves]);
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.imgFig[k]), Qt::ArrowCursor) << "after the move";
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.controls().imgFig[k]), Qt::ArrowCursor) << "after the move";
     } else {
         EXPECT_EQ(events.moves, movesBefore);
         EXPECT_EQ(hra().state.Pozice, before);
@@ -238,7 +238,7 @@ TEST_F(Access, TheComputersOfferedPiecesTakeNoKeyAndShowNoHand) {
     clock.advance(kComputerDelayMs);  // the computer throws a 6
     ASSERT_EQ(events.throws, 1);
     ASSERT_TRUE(hra().board.piece(1).enabled);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.imgFig[k]), Qt::ArrowCursor);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.controls().imgFig[k]), Qt::ArrowCursor);
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) key(k);
     EXPECT_EQ(events.moves, 0);
 }
@@ -255,10 +255,10 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
     EventCounter seen;
     game.hra().addListener(seen);
     game.show();
-    game.mnuNovaHra->trigger();
-    click(game.frmStartHry->optPocetHracu[2]);
-    click(game.frmStartHry->chkPCHrac[2]);
-    click(game.frmStartHry->cmdStart);
+    game.controls().mnuNovaHra->trigger();
+    click(game.controls().frmStartHry->optPocetHracu[2]);
+    click(game.controls().frmStartHry->chkPCHrac[2]);
+    click(game.controls().frmStartHry->cmdStart);
 
     const std::array<int, 9> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_1, Qt::Key_2,
                                   Qt::Key_3,     Qt::Key_4,      Qt::Key_5,     Qt::Key_A};
@@ -267,17 +267,17 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
     int keyMoves = 0;
     for (int i = 0; i < 6000 && (podiumFrom < 0 || i < podiumFrom + 200); ++i) {
         gameClock.advance(std::uniform_int_distribution<int>(0, 700)(pick));
-        if (podiumFrom < 0 && game.picStupne[0]->isVisible()) podiumFrom = i;
-        if (i == 300 || i == 900) game.mnuNovaHra->trigger();  // keys behind the panel
+        if (podiumFrom < 0 && game.controls().picStupne[0]->isVisible()) podiumFrom = i;
+        if (i == 300 || i == 900) game.controls().mnuNovaHra->trigger();  // keys behind the panel
         // Enter in the panel may have started the game already.
-        if ((i == 320 || i == 920) && game.frmStartHry->isVisible()) click(game.frmStartHry->cmdStart);
+        if ((i == 320 || i == 920) && game.controls().frmStartHry->isVisible()) click(game.controls().frmStartHry->cmdStart);
 
         const int k = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(pick)];
         const bool dieLive = game.hra().personMayThrow();
         const int p = game.hra().state.NaTahu;
         const int piece = (p >= 1 && k >= Qt::Key_1 && k <= Qt::Key_4) ? firstPiece(p) + (k - Qt::Key_1) : 0;
         const bool pieceLive = piece && game.hra().personMayMove(piece);
-        const bool panelOpen = game.frmStartHry->isVisible();
+        const bool panelOpen = game.controls().frmStartHry->isVisible();
         const bool person = p >= 1 && game.hra().state.Hraci[p][1] == 0;
         const int throws = seen.throws;
         const int moves = seen.moves;
@@ -314,15 +314,15 @@ TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
         ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     start(false);
-    press(window.imgFig[1]);
+    press(window.controls().imgFig[1]);
     EXPECT_EQ(events.moves, 0) << "a piece not offered";
     rollTo(6);
-    press(window.imgKostka[0]);
-    press(window.imgKostka[0]);
+    press(window.controls().imgKostka[0]);
+    press(window.controls().imgKostka[0]);
     EXPECT_EQ(events.throws, 1);
-    press(window.imgFig[5]);
+    press(window.controls().imgFig[5]);
     EXPECT_EQ(events.moves, 0) << "a piece of the other player";
-    press(window.imgFig[2]);
+    press(window.controls().imgFig[2]);
     EXPECT_EQ(events.moves, 1);
     EXPECT_EQ(events.lastMoved, 2);
 }
@@ -330,13 +330,13 @@ TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
 // The die says whether it can be thrown and, once thrown, its face; a new
 // face ten times a second is no news to assistive technology.
 TEST_F(Access, TheDieSaysWhetherItCanBeThrownAndWhatItThrew) {
-    EXPECT_EQ(accessibleName(window.imgKostka[0]), "Kostka");
+    EXPECT_EQ(accessibleName(window.controls().imgKostka[0]), "Kostka");
     start(false);
     rollTo(4);
-    EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    EXPECT_EQ(accessibleDescription(window.controls().imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo Enter.");
     static int dieChanges = 0;
     static QObject* die = nullptr;
-    die = window.imgKostka[0];
+    die = window.controls().imgKostka[0];
     dieChanges = 0;
     QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
         if (e->object() == die && (e->type() == QAccessible::DescriptionChanged || e->type() == QAccessible::NameChanged))
@@ -346,21 +346,21 @@ TEST_F(Access, TheDieSaysWhetherItCanBeThrownAndWhatItThrew) {
     QAccessible::installUpdateHandler(nullptr);
     EXPECT_EQ(dieChanges, 0) << "the rolling die's texts are written again";
     key(Qt::Key_Space);
-    EXPECT_EQ(accessibleDescription(window.imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
+    EXPECT_EQ(accessibleDescription(window.controls().imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
 }
 
 TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
-    window.mnuNovaHra->trigger();
-    QLineEdit* name = window.frmStartHry->txtJmenoHrace[1];
+    window.controls().mnuNovaHra->trigger();
+    QLineEdit* name = window.controls().frmStartHry->txtJmenoHrace[1];
     name->setFocus();
     name->selectAll();
     for (QChar ch : QStringLiteral("Žofie")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(name, &press);
     }
-    click(window.frmStartHry->optPocetHracu[2]);
-    click(window.frmStartHry->optZacina[1]);
-    click(window.frmStartHry->cmdStart);
+    click(window.controls().frmStartHry->optPocetHracu[2]);
+    click(window.controls().frmStartHry->optZacina[1]);
+    click(window.controls().frmStartHry->cmdStart);
 
     struct Expect {
         int piece;
@@ -369,8 +369,8 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     };
     const auto check = [this](std::initializer_list<Expect> table) {
         for (const Expect& e : table) {
-            EXPECT_EQ(accessibleName(window.imgFig[e.piece]), QString::fromUtf8(e.name));
-            EXPECT_EQ(accessibleDescription(window.imgFig[e.piece]), QString::fromUtf8(e.where));
+            EXPECT_EQ(accessibleName(window.controls().imgFig[e.piece]), QString::fromUtf8(e.name));
+            EXPECT_EQ(accessibleDescription(window.controls().imgFig[e.piece]), QString::fromUtf8(e.where));
         }
     };
     check({{1, "Žofie, figurka 1", "V základně."}, {6, "hráč 2, figurka 2", "V základně."}});
@@ -407,15 +407,15 @@ TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {
         {4, {4, 0, 2, 3}, "1. místo: hráč 3, 2. místo: hráč 4, 3. místo: hráč 1, 4. místo: hráč 2", 3},
     };
     for (const Case& c : cases) {
-        window.mnuNovaHra->trigger();
-        click(window.frmStartHry->optPocetHracu[c.players]);
-        click(window.frmStartHry->optZacina[1]);
-        click(window.frmStartHry->cmdStart);
+        window.controls().mnuNovaHra->trigger();
+        click(window.controls().frmStartHry->optPocetHracu[c.players]);
+        click(window.controls().frmStartHry->optZacina[1]);
+        click(window.controls().frmStartHry->cmdStart);
         for (int p = 1; p <= 4; ++p) hra().state.Hraci[p][0] = static_cast<i16>(c.recorded[p - 1]);
         hra().ZobrazStupne();
-        EXPECT_EQ(accessibleName(window.picStupne[0]), "Stupně vítězů");
-        EXPECT_EQ(accessibleDescription(window.picStupne[0]), QString::fromUtf8(c.description));
-        EXPECT_EQ(accessibleName(window.picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.first));
+        EXPECT_EQ(accessibleName(window.controls().picStupne[0]), "Stupně vítězů");
+        EXPECT_EQ(accessibleDescription(window.controls().picStupne[0]), QString::fromUtf8(c.description));
+        EXPECT_EQ(accessibleName(window.controls().picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.first));
     }
 }
 
@@ -428,7 +428,7 @@ TEST_F(Access, EveryVisibleControlHasAName) {
             if (label && label->text().isEmpty()) continue;  // an empty label shows nothing
             if (w->parentWidget() && w->parentWidget()->inherits("QMenuBar")) continue;
             if (!w->inherits("QAbstractButton") && !w->inherits("QLineEdit") && !w->inherits("QLabel") &&
-                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != window.boardWidget)
+                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != window.controls().boardWidget)
                 continue;
             EXPECT_FALSE(accessibleName(w).isEmpty())
                 << state << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
@@ -436,29 +436,29 @@ TEST_F(Access, EveryVisibleControlHasAName) {
         }
     };
     everyNamed("start");
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     everyNamed("panel");
-    click(window.frmStartHry->optPocetHracu[4]);
-    click(window.frmStartHry->cmdStart);
+    click(window.controls().frmStartHry->optPocetHracu[4]);
+    click(window.controls().frmStartHry->cmdStart);
     everyNamed("game");
 }
 
 // A name long enough to run past the board's edge: its label is still under
 // the intro, so nobody sees it, clicks it or hears it.
 TEST_F(Access, ALabelRunningPastTheBoardIsCoveredByTheIntro) {
-    window.mnuNovaHra->trigger();
-    click(window.frmStartHry->optPocetHracu[4]);
+    window.controls().mnuNovaHra->trigger();
+    click(window.controls().frmStartHry->optPocetHracu[4]);
     for (int p = 1; p <= kPlayers; ++p) {
-        QLineEdit* box = window.frmStartHry->txtJmenoHrace[p];
+        QLineEdit* box = window.controls().frmStartHry->txtJmenoHrace[p];
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QString(60, u'W'));
-        QLabel* label = window.lblJmenoHrace[p];
+        QLabel* label = window.controls().lblJmenoHrace[p];
         ASSERT_EQ(label->text(), QString(60, u'W'));
         ASSERT_GT(label->geometry().right(), kBoardSize) << "player " << p << ": the caption runs past the board";
         EXPECT_FALSE(label->isVisible()) << "player " << p;
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->state().invisible) << "player " << p;
-        EXPECT_NE(window.boardWidget->childAt(kBoardSize - 2, label->y() + label->height() / 2), label);
+        EXPECT_NE(window.controls().boardWidget->childAt(kBoardSize - 2, label->y() + label->height() / 2), label);
     }
 }
 

@@ -22,8 +22,8 @@ protected:
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
     }
-    void newGame() { window.mnuNovaHra->trigger(); }
-    SetupPanelWidget& panel() { return *window.frmStartHry; }
+    void newGame() { window.controls().mnuNovaHra->trigger(); }
+    SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
     Hra& hra() { return window.hra(); }
 
     ScriptedRandom random;
@@ -53,9 +53,9 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     click(panel().chkPCHrac[2]);
     EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
     EXPECT_EQ(panel().optZacina[2]->text(), "PC");
-    EXPECT_EQ(window.lblJmenoHrace[2]->text(), "PC");
+    EXPECT_EQ(window.controls().lblJmenoHrace[2]->text(), "PC");
     click(panel().chkPCHrac[2]);
-    EXPECT_EQ(window.lblJmenoHrace[2]->text(), "hráč 2");
+    EXPECT_EQ(window.controls().lblJmenoHrace[2]->text(), "hráč 2");
 
     QLineEdit* box = panel().txtJmenoHrace[1];
     box->setFocus();
@@ -66,13 +66,13 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
         QApplication::sendEvent(box, &press);
     }
     EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
-    QLabel* label = window.lblJmenoHrace[1];
+    QLabel* label = window.controls().lblJmenoHrace[1];
     EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
     EXPECT_EQ(label->pos(), QPoint(91, 30)) << "a long name widens the label to the right";
     EXPECT_GE(label->width(), label->sizeHint().width());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(window.lblJmenoHrace[1]->text(), "");
+    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), "");
     EXPECT_EQ(panel().optZacina[1]->text(), "");
 }
 
@@ -84,13 +84,13 @@ TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
     EXPECT_TRUE(panel().optZacina[4]->isChecked());
     click(panel().cmdStart);
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_TRUE(window.picUvod->isVisible());
+    EXPECT_TRUE(window.controls().picUvod->isVisible());
     click(panel().optZacina[2]);
     click(panel().cmdStart);
     EXPECT_FALSE(panel().isVisible());
-    EXPECT_FALSE(window.picUvod->isVisible());
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(window.imgFig[k]->isVisible(), k <= 8);
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(window.lblJmenoHrace[p]->isVisible());
+    EXPECT_FALSE(window.controls().picUvod->isVisible());
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(window.controls().imgFig[k]->isVisible(), k <= 8);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(window.controls().lblJmenoHrace[p]->isVisible());
 }
 
 // One person plays a whole game by clicking the die and the first enabled piece.
@@ -99,47 +99,47 @@ TEST_F(Play, APersonPlaysAWholeGameByClicks) {
     VirtualClock gameClock;
     FrmPanoly game(gameClock, &dice);
     game.show();
-    game.mnuNovaHra->trigger();
-    click(game.frmStartHry->optPocetHracu[1]);
-    click(game.frmStartHry->cmdStart);
-    ASSERT_FALSE(game.frmStartHry->isVisible());
+    game.controls().mnuNovaHra->trigger();
+    click(game.controls().frmStartHry->optPocetHracu[1]);
+    click(game.controls().frmStartHry->cmdStart);
+    ASSERT_FALSE(game.controls().frmStartHry->isVisible());
     ASSERT_EQ(game.hra().state.PocetHracu, 1);
 
     int clicks = 0;
-    while (!game.picStupne[0]->isVisible() && clicks < 5000) {
+    while (!game.controls().picStupne[0]->isVisible() && clicks < 5000) {
         gameClock.advance(230);  // lets the die roll at least once after it comes alive
-        if (game.imgKostka[0]->isEnabled()) {
-            click(game.imgKostka[0]);
+        if (game.controls().imgKostka[0]->isEnabled()) {
+            click(game.controls().imgKostka[0]);
             ++clicks;
         }
         for (int k = 1; k <= 4; ++k)
-            if (game.imgFig[k]->isEnabled()) {
-                const QPoint before = game.imgFig[k]->pos();
-                click(game.imgFig[k]);
-                EXPECT_NE(game.imgFig[k]->pos(), before);
+            if (game.controls().imgFig[k]->isEnabled()) {
+                const QPoint before = game.controls().imgFig[k]->pos();
+                click(game.controls().imgFig[k]);
+                EXPECT_NE(game.controls().imgFig[k]->pos(), before);
                 break;
             }
     }
-    ASSERT_TRUE(game.picStupne[0]->isVisible()) << "no podium after " << clicks  << " throws";
-    EXPECT_EQ(game.picStupne[0]->pos(), QPoint(0, 0));
-    EXPECT_EQ(game.picStupne[1]->picture().cacheKey(), game.imgFig[4]->picture().cacheKey());
-    EXPECT_TRUE(game.picStupne[2]->picture().isNull());
-    EXPECT_TRUE(game.picStupne[3]->isVisible());
+    ASSERT_TRUE(game.controls().picStupne[0]->isVisible()) << "no podium after " << clicks  << " throws";
+    EXPECT_EQ(game.controls().picStupne[0]->pos(), QPoint(0, 0));
+    EXPECT_EQ(game.controls().picStupne[1]->picture().cacheKey(), game.controls().imgFig[4]->picture().cacheKey());
+    EXPECT_TRUE(game.controls().picStupne[2]->picture().isNull());
+    EXPECT_TRUE(game.controls().picStupne[3]->isVisible());
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.hra().state.Pozice[k] > 40, true);
     // New game opens the panel in front of the podium; START hides the podium.
-    game.mnuNovaHra->trigger();
-    EXPECT_TRUE(game.picStupne[0]->isVisible());
-    click(game.frmStartHry->cmdStart);
-    EXPECT_FALSE(game.picStupne[0]->isVisible());
-    EXPECT_FALSE(game.picStupne[1]->isVisible());
+    game.controls().mnuNovaHra->trigger();
+    EXPECT_TRUE(game.controls().picStupne[0]->isVisible());
+    click(game.controls().frmStartHry->cmdStart);
+    EXPECT_FALSE(game.controls().picStupne[0]->isVisible());
+    EXPECT_FALSE(game.controls().picStupne[1]->isVisible());
 }
 
 TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     newGame();
     click(panel().chkPCHrac[1]);
     click(panel().cmdStart);
-    EXPECT_FALSE(window.imgKostka[0]->isEnabled());
-    click(window.imgKostka[0]);
+    EXPECT_FALSE(window.controls().imgKostka[0]->isEnabled());
+    click(window.controls().imgKostka[0]);
     EXPECT_EQ(hra().state.PocetHodu, 0);
     random.push(rFor(2, 1, 5), 200);
     clock.advance(1000);  // the computer throws a 2: nothing can move
@@ -152,7 +152,7 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     click(panel().cmdStart);
     random.push(rFor(4, 1, 5), 20);
     clock.advance(1500);
-    window.mnuKonec->trigger();
+    window.controls().mnuKonec->trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(clock.anyRunning()) << "no pending tick may run after End";
     const GameState before = hra().state;
@@ -167,10 +167,10 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
     MixedRandom dice(5, [&clock] { return clock.now(); });
     FrmPanoly window(clock, &dice);
     window.show();
-    window.mnuNovaHra->trigger();
-    QTest::mouseClick(window.frmStartHry->chkPCHrac[1], Qt::LeftButton);
-    QTest::mouseClick(window.frmStartHry->chkPCHrac[2], Qt::LeftButton);
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+    window.controls().mnuNovaHra->trigger();
+    QTest::mouseClick(window.controls().frmStartHry->chkPCHrac[1], Qt::LeftButton);
+    QTest::mouseClick(window.controls().frmStartHry->chkPCHrac[2], Qt::LeftButton);
+    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
     QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::open(clock, &window);
     ASSERT_TRUE(infoWindow);
     EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
@@ -183,7 +183,7 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
     std::set<qint64> faces;
     for (int ms = 0; ms < 2500; ms += 20) {
         clock.advance(20);
-        faces.insert(window.imgKostka[0]->picture().cacheKey());
+        faces.insert(window.controls().imgKostka[0]->picture().cacheKey());
     }
     window.hra().removeListener(throws);
     EXPECT_GE(faces.size(), 3u) << "the die keeps rolling";

@@ -36,11 +36,11 @@ protected:
     static void click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
     }
-    SetupPanelWidget& panel() { return *window.frmStartHry; }
+    SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
     Hra& hra() { return window.hra(); }
     // Four people, `first` starts.
     void start(int first) {
-        window.mnuNovaHra->trigger();
+        window.controls().mnuNovaHra->trigger();
         click(panel().optPocetHracu[4]);
         click(panel().optZacina[first]);
         click(panel().cmdStart);
@@ -145,7 +145,7 @@ class LongName : public Setups, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
     const int player = GetParam();
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     for (int p = 1; p <= kPlayers; ++p) {
         panel().txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
@@ -159,7 +159,7 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
     for (int square = 1; square <= kRingSquares; ++square) {
         const QRect piece(kTrasa[square].x, kTrasa[square].y, kPieceWidth, kPieceHeight);
         for (int p = 1; p <= kPlayers; ++p)
-            if (window.lblJmenoHrace[p]->geometry().intersects(piece)) {
+            if (window.controls().lblJmenoHrace[p]->geometry().intersects(piece)) {
                 under.push_back(square);
                 break;
             }
@@ -175,24 +175,24 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             key(Qt::Key_Space);
             ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
             const QPoint inPiece(kPieceWidth / 2, topEdge ? 1 : kPieceHeight / 2);
-            const QPoint onBoard = window.imgFig[k]->mapTo(window.boardWidget, inPiece);
+            const QPoint onBoard = window.controls().imgFig[k]->mapTo(window.controls().boardWidget, inPiece);
             QLabel* label = nullptr;
             for (int p = 1; p <= kPlayers; ++p)
-                if (window.lblJmenoHrace[p]->isVisible() && window.lblJmenoHrace[p]->geometry().contains(onBoard))
-                    label = window.lblJmenoHrace[p];
+                if (window.controls().lblJmenoHrace[p]->isVisible() && window.controls().lblJmenoHrace[p]->geometry().contains(onBoard))
+                    label = window.controls().lblJmenoHrace[p];
             if (label) ++tried;
             // The pointer over it, as the mouse crossing into it sets it.
-            QCursor::setPos(window.boardWidget->mapToGlobal(onBoard));
+            QCursor::setPos(window.controls().boardWidget->mapToGlobal(onBoard));
             // Wayland lets no client place the pointer: Qt learns where it
             // is from the window's pointer events instead.
-            if (QCursor::pos() != window.boardWidget->mapToGlobal(onBoard))
-                QTest::mouseMove(window.windowHandle(), window.boardWidget->mapTo(&window, onBoard));
-            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.boardWidget->mapToGlobal(onBoard)));
-            QApplication::sendEvent(window.imgFig[k], &enter);
-            EXPECT_EQ(window.boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
+            if (QCursor::pos() != window.controls().boardWidget->mapToGlobal(onBoard))
+                QTest::mouseMove(window.windowHandle(), window.controls().boardWidget->mapTo(&window, onBoard));
+            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.controls().boardWidget->mapToGlobal(onBoard)));
+            QApplication::sendEvent(window.controls().imgFig[k], &enter);
+            EXPECT_EQ(window.controls().boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
             // A real click: the window finds the control under the mouse.
             const int before = moves.moves;
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.boardWidget->mapTo(&window, onBoard));
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.controls().boardWidget->mapTo(&window, onBoard));
             EXPECT_EQ(moves.moves, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
             // Back to the player: a move of 1 ends the turn.
             hra().state.NaTahu = static_cast<i16>(player);
@@ -210,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Range(1, kPlayers + 1));
 // --- F2 and Enter -------------------------------------------------------------
 
 TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
-    ASSERT_EQ(window.focusWidget(), window.boardWidget);
+    ASSERT_EQ(window.focusWidget(), window.controls().boardWidget);
     QApplication::setActiveWindow(&window);  // shortcuts work in the active window
-    QTest::keyClick(window.boardWidget, Qt::Key_F2);
+    QTest::keyClick(window.controls().boardWidget, Qt::Key_F2);
     ASSERT_TRUE(panel().isVisible());
     EXPECT_EQ(window.focusWidget(), panel().txtJmenoHrace[1]);
     for (QChar ch : QStringLiteral("Eliška")) key(0, QString(ch));
@@ -220,7 +220,7 @@ TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
     key(Qt::Key_Return);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(hra().personMayThrow());
-    EXPECT_EQ(window.focusWidget(), window.boardWidget) << "the board takes the keyboard for play";
+    EXPECT_EQ(window.focusWidget(), window.controls().boardWidget) << "the board takes the keyboard for play";
     rollTo(3);
     key(Qt::Key_Space);
     EXPECT_EQ(moves.throws, 1);
@@ -230,7 +230,7 @@ TEST_F(Setups, EnterAnywhereInThePanelPressesStart) {
     for (QWidget* w : std::initializer_list<QWidget*>{panel().txtJmenoHrace[2], panel().chkPCHrac[1],
                                                       panel().optPocetHracu[2], panel().optZacina[0],
                                                       panel().cmdStart}) {
-        window.mnuNovaHra->trigger();
+        window.controls().mnuNovaHra->trigger();
         click(panel().optPocetHracu[2]);
         w->setFocus();
         key(Qt::Key_Enter, {}, Qt::KeypadModifier);
@@ -244,7 +244,7 @@ TEST_F(Setups, EnterOnARefusedStartLeavesThePanelAndTheGame) {
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
     const GameState before = hra().state;
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     click(panel().optZacina[4]);
     click(panel().optPocetHracu[2]);  // player 4 who starts no longer takes part
@@ -272,21 +272,21 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     ASSERT_EQ(QApplication::activeModalWidget(), info.data());
     const QString press = QAccessibleActionInterface::pressAction();
     const QString toggle = QAccessibleActionInterface::toggleAction();
-    accessibleAction(window.imgKostka[0], press);
+    accessibleAction(window.controls().imgKostka[0], press);
     EXPECT_EQ(moves.throws, 0) << "the die";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     key(Qt::Key_Space);
     ASSERT_EQ(moves.throws, 1);
     info = info::FrmBorvan::open(clock, &window);
-    for (int k = 1; k <= 4; ++k) accessibleAction(window.imgFig[k], press);
+    for (int k = 1; k <= 4; ++k) accessibleAction(window.controls().imgFig[k], press);
     EXPECT_EQ(moves.moves, 0) << "an offered piece";
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     EXPECT_FALSE(hra().panel.visible()) << "the menu";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     const SetupPanel settings = hra().panel;
     info = info::FrmBorvan::open(clock, &window);
     accessibleAction(panel().optPocetHracu[1], toggle);
@@ -313,7 +313,7 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
 }
 
 TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     QLineEdit* box = panel().txtJmenoHrace[1];
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("Eli"));
@@ -321,7 +321,7 @@ TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {
     QTimer::singleShot(0, [] {
         if (QWidget* info = QApplication::activeModalWidget()) info->close();
     });
-    window.mnuInfo->trigger();  // returns once Info has closed
+    window.controls().mnuInfo->trigger();  // returns once Info has closed
     EXPECT_EQ(window.focusWidget(), box);
     EXPECT_EQ(box->cursorPosition(), 2);
 }

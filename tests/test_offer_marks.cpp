@@ -25,8 +25,8 @@ protected:
     // Two players, the first starts; the second is the computer if asked.
     void start(bool computerSecond = false) {
         if (!computerSecond) return startByMouse(window, 2, 1);
-        window.mnuNovaHra->trigger();
-        SetupPanelWidget& panel = *window.frmStartHry;
+        window.controls().mnuNovaHra->trigger();
+        SetupPanelWidget& panel = *window.controls().frmStartHry;
         QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
         QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
         QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
@@ -37,8 +37,8 @@ protected:
         random.r = rFor(face, 1, 5);
         clock.advance(kDieTickMs);
     }
-    void clickDie() { QTest::mouseClick(window.imgKostka[0], Qt::LeftButton); }
-    void clickPiece(int k) { QTest::mouseClick(window.imgFig[k], Qt::LeftButton); }
+    void clickDie() { QTest::mouseClick(window.controls().imgKostka[0], Qt::LeftButton); }
+    void clickPiece(int k) { QTest::mouseClick(window.controls().imgFig[k], Qt::LeftButton); }
     void key(int k, const QString& text) {
         QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
         QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier, text);
@@ -48,7 +48,7 @@ protected:
     // The board as the screen shows it, in device pixels.
     QImage board() {
         QApplication::processEvents();
-        return window.boardWidget->grab().toImage();
+        return window.controls().boardWidget->grab().toImage();
     }
     QRect device(const QRect& logical) const {
         const qreal dpr = window.devicePixelRatioF();
@@ -57,13 +57,13 @@ protected:
     // What changes on the board without any offer: the die's face and the
     // blinking name of the player on turn.
     std::vector<QRect> alwaysChanging() const {
-        std::vector<QRect> out{device(window.imgKostka[0]->geometry())};
-        for (int p = 1; p <= kPlayers; ++p) out.push_back(device(window.lblJmenoHrace[p]->geometry()));
+        std::vector<QRect> out{device(window.controls().imgKostka[0]->geometry())};
+        for (int p = 1; p <= kPlayers; ++p) out.push_back(device(window.controls().lblJmenoHrace[p]->geometry()));
         return out;
     }
     std::vector<QRect> markAreas() const {
         std::vector<QRect> out;
-        for (const OfferMark& m : window.boardWidget->offerMarks()) out.push_back(device(BoardWidget::markArea(m)));
+        for (const OfferMark& m : window.controls().boardWidget->offerMarks()) out.push_back(device(BoardWidget::markArea(m)));
         return out;
     }
     static int differingIn(const QImage& a, const QImage& b, const QRect& area) {
@@ -86,7 +86,7 @@ protected:
 // The offered pieces' keys: the number each mark shows.
 std::vector<int> keysShown(const FrmPanoly& window) {
     std::vector<int> keys;
-    for (const OfferMark& m : window.boardWidget->offerMarks()) keys.push_back(m.key);
+    for (const OfferMark& m : window.controls().boardWidget->offerMarks()) keys.push_back(m.key);
     return keys;
 }
 
@@ -96,7 +96,7 @@ TEST_F(OfferMarks, AnOfferRingsItsPiecesAndChangesNothingElse) {
     rollTo(6);
     clickDie();
     ASSERT_TRUE(window.hra().personMayMove(1));
-    ASSERT_EQ(window.boardWidget->offerMarks().size(), 4u) << "a 6 offers every piece in the yard";
+    ASSERT_EQ(window.controls().boardWidget->offerMarks().size(), 4u) << "a 6 offers every piece in the yard";
     const QImage offered = board();
 
     std::vector<QRect> outside = alwaysChanging();
@@ -112,13 +112,13 @@ TEST_F(OfferMarks, AMoveTakesTheRingsAway) {
     const QImage before = board();
     rollTo(6);
     clickDie();
-    const QRect from = device(window.imgFig[1]->geometry());
+    const QRect from = device(window.controls().imgFig[1]->geometry());
     clickPiece(1);
     ASSERT_EQ(window.hra().state.Pozice[1], 1);
-    EXPECT_TRUE(window.boardWidget->offerMarks().empty());
+    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
     std::vector<QRect> skip = alwaysChanging();
     skip.push_back(from);
-    skip.push_back(device(window.imgFig[1]->geometry()));
+    skip.push_back(device(window.controls().imgFig[1]->geometry()));
     EXPECT_EQ(differing(board(), before, skip), 0) << "no ring is left around the yard";
 }
 
@@ -128,17 +128,17 @@ TEST_F(OfferMarks, NewGameTakesTheRingsAwayAndEscapeBringsThemBack) {
     rollTo(6);
     clickDie();
     const QImage offered = board();
-    const std::vector<OfferMark> marks = window.boardWidget->offerMarks();
+    const std::vector<OfferMark> marks = window.controls().boardWidget->offerMarks();
 
-    window.mnuNovaHra->trigger();
-    EXPECT_TRUE(window.boardWidget->offerMarks().empty());
+    window.controls().mnuNovaHra->trigger();
+    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
     std::vector<QRect> skip = alwaysChanging();
-    skip.push_back(device(window.frmStartHry->geometry()));
+    skip.push_back(device(window.controls().frmStartHry->geometry()));
     EXPECT_EQ(differing(board(), before, skip), 0) << "the board as before the offer, the panel aside";
 
     key(Qt::Key_Escape, QString());
-    ASSERT_FALSE(window.frmStartHry->isVisible());
-    EXPECT_EQ(window.boardWidget->offerMarks(), marks);
+    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
+    EXPECT_EQ(window.controls().boardWidget->offerMarks(), marks);
     EXPECT_EQ(differing(board(), offered, alwaysChanging()), 0) << "the same offer, drawn the same";
 }
 
@@ -147,15 +147,15 @@ TEST_F(OfferMarks, StartAndTheEndOfTheGameLeaveNoRing) {
     const QImage before = board();
     rollTo(6);
     clickDie();
-    window.mnuNovaHra->trigger();
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
-    EXPECT_TRUE(window.boardWidget->offerMarks().empty());
+    window.controls().mnuNovaHra->trigger();
+    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
+    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
     EXPECT_EQ(differing(board(), before, alwaysChanging()), 0) << "a new game's board, with no ring";
 
     // The last piece into the home ends a one-player game on the podium.
-    window.mnuNovaHra->trigger();
-    QTest::mouseClick(window.frmStartHry->optPocetHracu[1], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
+    window.controls().mnuNovaHra->trigger();
+    QTest::mouseClick(window.controls().frmStartHry->optPocetHracu[1], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
     Hra& hra = window.hra();
     for (int k = 1; k <= 3; ++k) {
         hra.state.Pozice[k] = static_cast<i16>(kHomeOffset + 5 - k);
@@ -166,10 +166,10 @@ TEST_F(OfferMarks, StartAndTheEndOfTheGameLeaveNoRing) {
     rollTo(1);
     clickDie();
     ASSERT_TRUE(hra.personMayMove(4));
-    ASSERT_EQ(window.boardWidget->offerMarks().size(), 1u);
+    ASSERT_EQ(window.controls().boardWidget->offerMarks().size(), 1u);
     clickPiece(4);
     ASSERT_TRUE(hra.gameOver());
-    EXPECT_TRUE(window.boardWidget->offerMarks().empty());
+    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
 }
 
 TEST_F(OfferMarks, TheComputersPiecesAreNeverMarked) {
@@ -185,12 +185,12 @@ TEST_F(OfferMarks, TheComputersPiecesAreNeverMarked) {
         for (int k = 5; k <= 8; ++k) computerOffered = computerOffered || hra.board.piece(k).enabled;
         if (computerOffered) {
             ++computerOffers;
-            EXPECT_TRUE(window.boardWidget->offerMarks().empty()) << "step " << step;
+            EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty()) << "step " << step;
         }
         for (int k = 1; k <= 4; ++k)
             if (hra.personMayMove(k)) {
                 ++personOffers;
-                EXPECT_FALSE(window.boardWidget->offerMarks().empty()) << "step " << step;
+                EXPECT_FALSE(window.controls().boardWidget->offerMarks().empty()) << "step " << step;
                 clickPiece(k);
                 break;
             }
@@ -212,7 +212,7 @@ TEST_F(OfferMarks, TheMouseAloneNeverBringsTheKeysNumbers) {
     EXPECT_EQ(keysShown(window), (std::vector<int>{1, 2, 3, 4}));
     const QImage numbered = board();
     std::vector<QRect> discs = alwaysChanging();
-    for (const OfferMark& m : window.boardWidget->offerMarks()) {
+    for (const OfferMark& m : window.controls().boardWidget->offerMarks()) {
         const QRect disc = device(QRect(m.piece + QPoint(kPieceWidth + 3 - 9, 7 - 9), QSize(18, 18)));
         EXPECT_GT(differingIn(numbered, ringed, disc), disc.width()) << "the number beside piece " << m.key;
         discs.push_back(disc);
@@ -229,7 +229,7 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     EXPECT_EQ(keysShown(window), (std::vector<int>{1, 2, 3, 4}));
     const QImage numbered = board();
     std::vector<QImage> discs;
-    for (const OfferMark& m : window.boardWidget->offerMarks()) {
+    for (const OfferMark& m : window.controls().boardWidget->offerMarks()) {
         const QRect disc = device(QRect(m.piece + QPoint(kPieceWidth + 3 - 6, 7 - 6), QSize(12, 12)));
         EXPECT_GT(differingIn(numbered, before, disc), disc.width()) << "a number beside piece " << m.key;
         discs.push_back(numbered.copy(disc));
@@ -237,7 +237,7 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     EXPECT_NE(discs[0], discs[1]) << "each piece its own number";
 
     // The number a mark shows is the key that moves the piece it marks.
-    const OfferMark third = window.boardWidget->offerMarks()[2];
+    const OfferMark third = window.controls().boardWidget->offerMarks()[2];
     key(Qt::Key_0 + third.key, QString::number(third.key));
     int moved = 0;
     for (int k = 1; k <= 4; ++k)

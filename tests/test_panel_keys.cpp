@@ -41,7 +41,7 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
     }
-    SetupPanelWidget& panel() { return *window.frmStartHry; }
+    SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
     Hra& hra() { return window.hra(); }
     // Sent where the keyboard is, as a real key would be.
     void key(int k, Qt::KeyboardModifiers mods = {}) {
@@ -54,7 +54,7 @@ protected:
     // Four players, the fourth the computer, the first starts; then a throw
     // of 6 that offers the first player's pieces.
     void startAndOffer() {
-        window.mnuNovaHra->trigger();
+        window.controls().mnuNovaHra->trigger();
         click(panel().optPocetHracu[4]);
         click(panel().chkPCHrac[4]);
         click(panel().optZacina[1]);
@@ -62,7 +62,7 @@ protected:
         ASSERT_FALSE(panel().isVisible());
         random.r = rFor(6, 1, 5);
         clock.advance(kDieTickMs);
-        QTest::mouseClick(window.imgKostka[0], Qt::LeftButton);
+        QTest::mouseClick(window.controls().imgKostka[0], Qt::LeftButton);
         ASSERT_TRUE(hra().personMayMove(1));
     }
 
@@ -85,7 +85,7 @@ TEST_F(PanelKeys, TheThemeIsTheOneAsked) {
 TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
     for (const int enter : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         for (std::size_t i = 0; i < panelControls(panel()).size(); ++i) {
-            window.mnuNovaHra->trigger();
+            window.controls().mnuNovaHra->trigger();
             click(panel().optPocetHracu[4]);
             click(panel().optZacina[1]);
             QWidget* w = panelControls(panel())[i];
@@ -106,7 +106,7 @@ TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
         const GameState state = hra().state;
         std::array<bool, kPieces + 1> enabled{};
         for (int k = 1; k <= kPieces; ++k) enabled[k] = hra().board.piece(k).enabled;
-        window.mnuNovaHra->trigger();
+        window.controls().mnuNovaHra->trigger();
         ASSERT_TRUE(panel().isVisible());
         if (!w->isEnabled()) continue;
         w->setFocus(Qt::TabFocusReason);
@@ -118,16 +118,16 @@ TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
         EXPECT_EQ(hra().state.PocetHracu, state.PocetHracu);
         for (int k = 1; k <= kPieces; ++k) EXPECT_EQ(hra().board.piece(k).enabled, enabled[k]) << "piece " << k;
         EXPECT_TRUE(hra().personMayMove(1)) << "the offer stands: " << nameOf(w).toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), window.boardWidget) << "the board has the keyboard again";
+        EXPECT_EQ(QApplication::focusWidget(), window.controls().boardWidget) << "the board has the keyboard again";
     }
     // The game goes on from there: the offered piece moves.
-    QTest::mouseClick(window.imgFig[1], Qt::LeftButton);
+    QTest::mouseClick(window.controls().imgFig[1], Qt::LeftButton);
     EXPECT_EQ(hra().state.Pozice[1], 1);
 }
 
 TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
     startAndOffer();
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     click(panel().optPocetHracu[3]);
     click(panel().chkPCHrac[2]);
     click(panel().optZacina[0]);
@@ -135,7 +135,7 @@ TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
     ASSERT_FALSE(panel().isVisible());
     EXPECT_EQ(hra().state.PocetHracu, 4) << "the game behind the panel keeps its players";
 
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     EXPECT_TRUE(panel().optPocetHracu[3]->isChecked());
     EXPECT_TRUE(panel().chkPCHrac[2]->isChecked());
     EXPECT_TRUE(panel().optZacina[0]->isChecked());
@@ -144,7 +144,7 @@ TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
 
 TEST_F(PanelKeys, TabNeverStopsBehindTheOpenPanel) {
     startAndOffer();
-    window.mnuNovaHra->trigger();
+    window.controls().mnuNovaHra->trigger();
     for (const bool back : {false, true}) {
         for (int i = 0; i < 40; ++i) {
             key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);

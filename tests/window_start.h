@@ -11,11 +11,11 @@ namespace panoly {
 
 // The option buttons and boxes take clicks on their indicator, near the left edge.
 inline void startByMouse(FrmPanoly& window, int players, int first) {
-    window.mnuNovaHra->trigger();
-    QTest::mouseClick(window.frmStartHry->optPocetHracu[players], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.frmStartHry->optZacina[first], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.frmStartHry->cmdStart, Qt::LeftButton);
-    ASSERT_FALSE(window.frmStartHry->isVisible());
+    window.controls().mnuNovaHra->trigger();
+    QTest::mouseClick(window.controls().frmStartHry->optPocetHracu[players], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(window.controls().frmStartHry->optZacina[first], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
+    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
 }
 
 }  // namespace panoly

@@ -70,13 +70,13 @@ int main(int argc, char** argv) {
     if (state == "board") {
         hra.board.showIntro(false);
     } else if (state == "panel") {
-        window.mnuNovaHra->trigger();
+        window.controls().mnuNovaHra->trigger();
     } else if (state == "offer" || state == "offerkeys") {
         // Eliška against three computers, at the first throw that offers her pieces.
         startFour(hra, /*eliskaPlays=*/true);
         if (state == "offerkeys") {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
-            QApplication::sendEvent(window.boardWidget, &key);
+            QApplication::sendEvent(window.controls().boardWidget, &key);
         }
         bool offered = false;
         for (int step = 0; step < 100'000 && !offered && !hra.gameOver(); ++step) {

@@ -20,11 +20,11 @@ void setAccessibleDescription(QWidget* w, const QString& description) {
     if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
 }
 
-BoardDescriptions::BoardDescriptions(const Hra& hra, BoardControls controls) : hra_(hra), controls_(controls) {
+BoardDescriptions::BoardDescriptions(const Hra& hra, const FrmPanolyControls& controls) : hra_(hra), controls_(controls) {
     // The faces are only copied onto the die and never shown; named all the same.
     for (int face = 1; face <= 6; ++face)
-        setAccessibleName((*controls_.dieFaces)[face], QStringLiteral("Stěna kostky %1").arg(face));
-    setAccessibleName(controls_.die, QStringLiteral("Kostka"));
+        setAccessibleName(controls_.imgKostka[face], QStringLiteral("Stěna kostky %1").arg(face));
+    setAccessibleName(controls_.imgKostka[0], QStringLiteral("Kostka"));
 }
 
 void BoardDescriptions::describeDie() {
@@ -32,13 +32,13 @@ void BoardDescriptions::describeDie() {
                              ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.")
                          : hra_.dieRolling() ? QStringLiteral("Točí se. Teď nelze hodit.")
                                              : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board.dieFace());
-    setAccessibleDescription(controls_.die, text);
+    setAccessibleDescription(controls_.imgKostka[0], text);
 }
 
 void BoardDescriptions::describePiece(int k) {
     const int player = ownerOf(k);
     const int number = pieceNumber(k);
-    ImageControl* piece = (*controls_.pieces)[k];
+    ImageControl* piece = controls_.imgFig[k];
     setAccessibleName(piece, QStringLiteral("%1, figurka %2").arg(playerName(hra_, player)).arg(number));
     QString where = whereIs(hra_.state.Pozice[k]);
     where[0] = where[0].toUpper();
@@ -54,7 +54,7 @@ void BoardDescriptions::describePiece(int k) {
 }
 
 void BoardDescriptions::describePlayer(int p) {
-    QLabel* label = (*controls_.labels)[p];
+    QLabel* label = controls_.lblJmenoHrace[p];
     // A label without a caption still has a name.
     setAccessibleName(label, playerName(hra_, p));
     for (int k = firstPiece(p); k <= lastPiece(p); ++k) describePiece(k);
@@ -63,7 +63,7 @@ void BoardDescriptions::describePlayer(int p) {
 
 void BoardDescriptions::describePodium() {
     const Board& model = hra_.board;
-    const auto& podium = *controls_.podium;
+    const auto& podium = controls_.picStupne;
     for (int slot = 1; slot <= 3; ++slot) {
         const int player = model.slotPlayer(slot);
         QString place = QStringLiteral("%1. místo").arg(slot);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 
+#include "frm_panoly_controls.h"
 #include "geometry.h"
 #include "hra.h"
 
@@ -20,20 +21,13 @@ namespace panoly {
 class ImageControl;
 class PictureBox;
 
-struct BoardControls {
-    ImageControl* die = nullptr;
-    std::array<ImageControl*, 7>* dieFaces = nullptr;
-    std::array<ImageControl*, kPieces + 1>* pieces = nullptr;
-    std::array<QLabel*, kPlayers + 1>* labels = nullptr;
-    std::array<PictureBox*, 4>* podium = nullptr;
-};
-
 // Watches the game for what the die's and the podium's descriptions tell: a
 // computer's die starts and stops rolling without ever being live, New game
 // stops the die, the final places are known when the game ends.
 class BoardDescriptions : public GameEvents {
 public:
-    BoardDescriptions(const Hra& hra, BoardControls controls);
+    // The controls are the window's; they outlive the descriptions.
+    BoardDescriptions(const Hra& hra, const FrmPanolyControls& controls);
 
     void started(int, int) override { describeDie(); }
     void thrown(int, int, unsigned) override { describeDie(); }
@@ -51,7 +45,7 @@ public:
 
 private:
     const Hra& hra_;
-    BoardControls controls_;
+    const FrmPanolyControls& controls_;
 };
 
 // Sets a control's accessible name or description only when it changes, so

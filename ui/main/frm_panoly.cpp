@@ -48,12 +48,11 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     buildBoard();
     stackControls();
 
-    descriptions_ = std::make_unique<BoardDescriptions>(
-        *hra_, BoardControls{imgKostka[0], &imgKostka, &imgFig, &lblJmenoHrace, &picStupne});
-    announcer_ = new Announcer(*hra_, boardWidget);
-    pointer_ = new BoardPointer(*hra_, boardWidget, imgKostka[0], imgFig);
+    descriptions_ = std::make_unique<BoardDescriptions>(*hra_, controls_);
+    controls_.announcer = new Announcer(*hra_, controls_.boardWidget);
+    pointer_ = new BoardPointer(*hra_, controls_.boardWidget, controls_.imgKostka[0], controls_.imgFig);
     hra_->addListener(*descriptions_);
-    hra_->addListener(*announcer_);
+    hra_->addListener(*controls_.announcer);
 
     Form_Load();
     syncAll();
@@ -61,7 +60,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     pointer_->refresh();
     // During play the keyboard stays on the board: its keys, and the
     // announcements a screen reader speaks for it.
-    boardWidget->setFocus();
+    controls_.boardWidget->setFocus();
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -74,53 +73,53 @@ FrmPanoly::~FrmPanoly() {
     // The game must stop talking to the controls, and no tick may reach it.
     hra_->board.setView(nullptr);
     hra_->panel.setView(nullptr);
-    hra_->removeListener(*announcer_);
+    hra_->removeListener(*controls_.announcer);
     hra_->removeListener(*descriptions_);
     for (Timer* t : hra_->timers()) t->stop();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
-    delete boardWidget;
-    boardWidget = nullptr;
+    delete controls_.boardWidget;
+    controls_.boardWidget = nullptr;
 }
 
 void FrmPanoly::buildMenu() {
     // The menu keeps the desktop's menu font; the window's font is for its controls.
     menuBar()->setFont(QApplication::font(menuBar()));
     QMenu* mnuHra = menuBar()->addMenu(QStringLiteral("&Hra"));
-    mnuNovaHra = mnuHra->addAction(QStringLiteral("&Nová hra"));
-    mnuNovaHra->setShortcut(QKeySequence(Qt::Key_F2));
-    mnuKonec = mnuHra->addAction(QStringLiteral("&Konec"));
-    mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
-    connect(mnuNovaHra, &QAction::triggered, this, &FrmPanoly::mnuNovaHra_Click);
-    connect(mnuKonec, &QAction::triggered, this, &FrmPanoly::mnuKonec_Click);
-    connect(mnuInfo, &QAction::triggered, this, &FrmPanoly::mnuInfo_Click);
+    controls_.mnuNovaHra = mnuHra->addAction(QStringLiteral("&Nová hra"));
+    controls_.mnuNovaHra->setShortcut(QKeySequence(Qt::Key_F2));
+    controls_.mnuKonec = mnuHra->addAction(QStringLiteral("&Konec"));
+    controls_.mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
+    connect(controls_.mnuNovaHra, &QAction::triggered, this, &FrmPanoly::mnuNovaHra_Click);
+    connect(controls_.mnuKonec, &QAction::triggered, this, &FrmPanoly::mnuKonec_Click);
+    connect(controls_.mnuInfo, &QAction::triggered, this, &FrmPanoly::mnuInfo_Click);
 }
 
 void FrmPanoly::buildBoard() {
-    boardWidget = new BoardWidget(pictures_.board(), this);
-    boardWidget->setAccessibleName(QStringLiteral("Herní deska"));
-    boardWidget->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(boardWidget);
+    controls_.boardWidget = new BoardWidget(pictures_.board(), this);
+    controls_.boardWidget->setAccessibleName(QStringLiteral("Herní deska"));
+    controls_.boardWidget->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(controls_.boardWidget);
 
-    imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, boardWidget);
-    imgKostka[0]->move(qpoint(kDiePosition));
+    controls_.imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, controls_.boardWidget);
+    controls_.imgKostka[0]->move(qpoint(kDiePosition));
     // Its faces come flat on the board: nothing behind the die is painted
     // when it rolls.
-    imgKostka[0]->setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
+    controls_.imgKostka[0]->setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(controls_.imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
     for (int face = 1; face <= 6; ++face) {
-        imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, boardWidget);
-        imgKostka[face]->setPicture(pictures_.dieFace(face));
-        imgKostka[face]->hide();  // the faces are only copied onto the die
+        controls_.imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, controls_.boardWidget);
+        controls_.imgKostka[face]->setPicture(pictures_.dieFace(face));
+        controls_.imgKostka[face]->hide();  // the faces are only copied onto the die
     }
     for (int k = 1; k <= kPieces; ++k) {
-        imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, boardWidget);
-        imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
-        connect(imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
+        controls_.imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, controls_.boardWidget);
+        controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
+        connect(controls_.imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
     }
     const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
-        auto* label = new NameLabel(boardWidget);
+        auto* label = new NameLabel(controls_.boardWidget);
         // A name is shown as typed, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setFont(nameFont);
@@ -131,20 +130,20 @@ void FrmPanoly::buildBoard() {
         label->setPalette(pal);
         label->move(qpoint(kNameLabelPlace[p]));
         label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(p));
-        lblJmenoHrace[p] = label;
+        controls_.lblJmenoHrace[p] = label;
     }
 
-    picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, boardWidget);
-    picUvod->setAccessibleName(QStringLiteral("Panoly"));
-    picUvod->setAccessibleDescription(QStringLiteral("Úvodní obrázek. Novou hru otevře Hra, Nová hra (F2)."));
-    picUvod->setPicture(pictures_.intro());
-    picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, boardWidget);
-    picStupne[0]->setPicture(pictures_.podium());
+    controls_.picUvod = new PictureBox({qpoint(kIntroStoredPlace), QSize(kBoardSize, kBoardSize)}, controls_.boardWidget);
+    controls_.picUvod->setAccessibleName(QStringLiteral("Panoly"));
+    controls_.picUvod->setAccessibleDescription(QStringLiteral("Úvodní obrázek. Novou hru otevře Hra, Nová hra (F2)."));
+    controls_.picUvod->setPicture(pictures_.intro());
+    controls_.picStupne[0] = new PictureBox({qpoint(kPodiumStoredPlace), QSize(kBoardSize, kBoardSize)}, controls_.boardWidget);
+    controls_.picStupne[0]->setPicture(pictures_.podium());
     for (int slot = 1; slot <= 3; ++slot)
-        picStupne[slot] = new PictureBox(
-            {kPodiumSlot[slot].x, kPodiumSlot[slot].y, kPieceWidth, kPieceHeight}, boardWidget);
+        controls_.picStupne[slot] = new PictureBox(
+            {kPodiumSlot[slot].x, kPodiumSlot[slot].y, kPieceWidth, kPieceHeight}, controls_.boardWidget);
 
-    frmStartHry = new SetupPanelWidget(*hra_, boardWidget);
+    controls_.frmStartHry = new SetupPanelWidget(*hra_, controls_.boardWidget);
 }
 
 void FrmPanoly::stackControls() {
@@ -152,15 +151,15 @@ void FrmPanoly::stackControls() {
     // of all of them. So the podium slots lie on the podium, the panel on the
     // intro and podium pictures, a piece covers the die where they meet, and
     // the keys' numbers lie over the pieces.
-    imgKostka[0]->raise();
-    for (int k = 1; k <= kPieces; ++k) imgFig[k]->raise();
-    boardWidget->numbersLayer()->raise();
-    for (int face = 1; face <= 6; ++face) imgKostka[face]->raise();
-    for (int p : {1, 2, 4, 3}) lblJmenoHrace[p]->raise();
-    picStupne[0]->raise();
-    picUvod->raise();
-    frmStartHry->raise();
-    for (int slot : {2, 3, 1}) picStupne[slot]->raise();
+    controls_.imgKostka[0]->raise();
+    for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->raise();
+    controls_.boardWidget->numbersLayer()->raise();
+    for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->raise();
+    for (int p : {1, 2, 4, 3}) controls_.lblJmenoHrace[p]->raise();
+    controls_.picStupne[0]->raise();
+    controls_.picUvod->raise();
+    controls_.frmStartHry->raise();
+    for (int slot : {2, 3, 1}) controls_.picStupne[slot]->raise();
 }
 
 void FrmPanoly::syncAll() {
@@ -181,24 +180,24 @@ bool FrmPanoly::covered(const QWidget* w) const {
     const auto under = [w](const QWidget* cover) {
         return cover->geometry().intersects(w->geometry()) || cover->geometry().contains(w->pos());
     };
-    return (model.introVisible() && under(picUvod)) || (model.podiumVisible(0) && under(picStupne[0]));
+    return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0]));
 }
 
-void FrmPanoly::showPiece(int k) { imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(imgFig[k])); }
+void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(controls_.imgFig[k])); }
 
 void FrmPanoly::showUncovered() {
     for (int k = 1; k <= kPieces; ++k) showPiece(k);
-    imgKostka[0]->setVisible(!covered(imgKostka[0]));
+    controls_.imgKostka[0]->setVisible(!covered(controls_.imgKostka[0]));
     for (int p = 1; p <= kPlayers; ++p)
-        lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(lblJmenoHrace[p]));
+        controls_.lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(controls_.lblJmenoHrace[p]));
 }
 
 void FrmPanoly::markOffer() {
     std::vector<OfferMark> marks;
     for (int k = 1; k <= kPieces; ++k)
-        if (hra_->personMayMove(k) && imgFig[k]->isVisibleTo(boardWidget))
-            marks.push_back({imgFig[k]->pos(), keyboardUsed_ ? pieceNumber(k) : 0});
-    boardWidget->setOfferMarks(std::move(marks));
+        if (hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget))
+            marks.push_back({controls_.imgFig[k]->pos(), keyboardUsed_ ? pieceNumber(k) : 0});
+    controls_.boardWidget->setOfferMarks(std::move(marks));
 }
 
 void FrmPanoly::boardChanged(BoardPart part, int index) {
@@ -206,8 +205,8 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = model.piece(index);
-        imgFig[index]->move(qpoint(piece.pos));
-        imgFig[index]->setEnabled(piece.enabled);
+        controls_.imgFig[index]->move(qpoint(piece.pos));
+        controls_.imgFig[index]->setEnabled(piece.enabled);
         showPiece(index);
         descriptions_->describePiece(index);
         pointer_->refresh();
@@ -217,16 +216,16 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     case BoardPart::Die: {
         // Ten times a second only the face changes; the rest follows
         // whether the die is live.
-        imgKostka[0]->setPicture(pictures_.dieOnBoard(model.dieFace()));
-        if (imgKostka[0]->isEnabled() != model.dieEnabled()) {
-            imgKostka[0]->setEnabled(model.dieEnabled());
+        controls_.imgKostka[0]->setPicture(pictures_.dieOnBoard(model.dieFace()));
+        if (controls_.imgKostka[0]->isEnabled() != model.dieEnabled()) {
+            controls_.imgKostka[0]->setEnabled(model.dieEnabled());
             descriptions_->describeDie();
             pointer_->refresh();
         }
         break;
     }
     case BoardPart::Label: {
-        QLabel* label = lblJmenoHrace[index];
+        QLabel* label = controls_.lblJmenoHrace[index];
         const QString caption = QString::fromStdString(model.labelCaption(index));
         if (label->text() != caption) {
             label->setText(caption);
@@ -239,21 +238,21 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         break;
     }
     case BoardPart::Intro:
-        picUvod->move(qpoint(model.introPos()));
-        picUvod->setVisible(model.introVisible());
-        if (!model.introVisible()) boardWidget->update();
+        controls_.picUvod->move(qpoint(model.introPos()));
+        controls_.picUvod->setVisible(model.introVisible());
+        if (!model.introVisible()) controls_.boardWidget->update();
         showUncovered();
         pointer_->refresh();
         markOffer();
         break;
     case BoardPart::Podium:
         if (index == 0) {
-            picStupne[0]->move(qpoint(model.podiumPos()));
+            controls_.picStupne[0]->move(qpoint(model.podiumPos()));
         } else {
             const int player = model.slotPlayer(index);
-            picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());
+            controls_.picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());
         }
-        picStupne[index]->setVisible(model.podiumVisible(index));
+        controls_.picStupne[index]->setVisible(model.podiumVisible(index));
         descriptions_->describePodium();
         if (index == 0) {
             showUncovered();
@@ -286,9 +285,9 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         hra_->clickPiece(hra_->pieceOfPlayerOnTurn(n));
     } else if (const SpeechKey speech = speechKeyOf(press); speech != SpeechKey::None) {
         if (speech == SpeechKey::Situation)
-            announcer_->readSituation();
+            controls_.announcer->readSituation();
         else
-            announcer_->repeatLast();
+            controls_.announcer->repeatLast();
     } else {
         keyboardUsed_ = wasKeyboardUsed;
         QMainWindow::keyPressEvent(event);

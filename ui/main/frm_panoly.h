@@ -16,6 +16,7 @@
 #include "board_pointer.h"
 #include "board_widget.h"
 #include "borvan_funkce.h"
+#include "frm_panoly_controls.h"
 #include "hra.h"
 #include "image_control.h"
 #include "picture_box.h"
@@ -35,25 +36,10 @@ public:
     explicit FrmPanoly(TimerDriver& timers, RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~FrmPanoly() override;
 
+    // The one way in for tests and tools: the controls, read-only, and the
+    // game the window shows.
+    const FrmPanolyControls& controls() const { return controls_; }
     Hra& hra() { return *hra_; }
-    Announcer& announcer() { return *announcer_; }
-    void boardChanged(BoardPart part, int index) override;
-
-    // Controls by their names and indexes, for tests and tools.
-    BoardWidget* boardWidget = nullptr;              // the client area, the board picture
-    std::array<ImageControl*, kPieces + 1> imgFig{};     // 1..16
-    std::array<ImageControl*, 7> imgKostka{};            // 0 the die, 1..6 the faces
-    std::array<QLabel*, kPlayers + 1> lblJmenoHrace{};   // 1..4
-    PictureBox* picUvod = nullptr;
-    std::array<PictureBox*, 4> picStupne{};              // 0 podium, 1..3 slots
-    SetupPanelWidget* frmStartHry = nullptr;
-    QAction* mnuNovaHra = nullptr;
-    QAction* mnuKonec = nullptr;
-    QAction* mnuInfo = nullptr;
-
-    void mnuNovaHra_Click();
-    void mnuKonec_Click();
-    void mnuInfo_Click();
 
 protected:
     // The board's keys, while the panel and the Info window are closed:
@@ -63,6 +49,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The game's view: a part of the board has changed.
+    void boardChanged(BoardPart part, int index) override;
+    // The menu's commands.
+    void mnuNovaHra_Click();
+    void mnuKonec_Click();
+    void mnuInfo_Click();
+
     void buildMenu();
     void buildBoard();
     void stackControls();
@@ -83,8 +76,8 @@ private:
     std::unique_ptr<Hra> hra_;
     Pictures pictures_;
     TimerDriver& timers_;
+    FrmPanolyControls controls_;
     std::unique_ptr<BoardDescriptions> descriptions_;
-    Announcer* announcer_ = nullptr;      // child of the board
     BoardPointer* pointer_ = nullptr;     // child of the board
     bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
 };

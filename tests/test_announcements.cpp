@@ -19,6 +19,7 @@
 #include "layout_keys.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 // Announcements print as text when a test fails.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -159,58 +160,30 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
 
 // --- Events and their sentences ------------------------------------------------
 
-class Sentences : public ::testing::Test {
+class Sentences : public testing::WindowFixture<> {
 protected:
-    Sentences() : window(clock, &random), ears(window.controls().boardWidget) { window.show(); }
+    Sentences() : ears(ui().boardWidget) {}
 
     // Two players, the first named `name` (Eliška unless said) and Petr or
-    // the computer PC; `first` starts.
+    // the computer PC; `first` starts. The names are typed.
     void start(bool computer = false, const QString& name = QStringLiteral("Eliška"), int first = 1) {
-        window.controls().mnuNovaHra->trigger();
-        SetupPanelWidget& panel = *window.controls().frmStartHry;
-        for (QChar ch : name) press(&window, 0, QString(ch));
-        QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-        if (panel.chkPCHrac[2]->isChecked() != computer)
-            QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
-        if (!computer) {
-            panel.txtJmenoHrace[2]->setFocus(Qt::TabFocusReason);
-            panel.txtJmenoHrace[2]->selectAll();
-            for (QChar ch : QStringLiteral("Petr")) press(&window, 0, QString(ch));
-        }
-        QTest::mouseClick(panel.optZacina[first], Qt::LeftButton, {}, QPoint(8, 8));
-        press(&window, Qt::Key_Return, QStringLiteral("\r"));
-        ASSERT_FALSE(panel.isVisible());
+        ui().mnuNovaHra->trigger();
+        type(name);
+        click(panel().optPocetHracu[2]);
+        if (panel().chkPCHrac[2]->isChecked() != computer) click(panel().chkPCHrac[2]);
+        if (!computer) typeName(2, QStringLiteral("Petr"));
+        click(panel().optZacina[first]);
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_FALSE(panel().isVisible());
     }
     // Four people with these names; `first` starts.
     void startFour(const std::array<QString, 4>& names, int first = 1) {
-        window.controls().mnuNovaHra->trigger();
-        SetupPanelWidget& panel = *window.controls().frmStartHry;
-        QTest::mouseClick(panel.optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
-        for (int p = 1; p <= 4; ++p) {
-            panel.txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
-            panel.txtJmenoHrace[p]->selectAll();
-            for (QChar ch : names[p - 1]) press(&window, 0, QString(ch));
-        }
-        QTest::mouseClick(panel.optZacina[first], Qt::LeftButton, {}, QPoint(8, 8));
-        press(&window, Qt::Key_Return, QStringLiteral("\r"));
-        ASSERT_FALSE(panel.isVisible());
-    }
-    // Puts piece k on `position` with the flags a lap leaves there.
-    void place(int k, int position) {
-        Hra& hra = window.hra();
-        const int p = ownerOf(k);
-        hra.state.Pozice[k] = static_cast<i16>(position);
-        if (position > kRingSquares)
-            hra.board.movePiece(k, kDomecek[4 * (p - 1) + position - kRingSquares]);
-        else
-            hra.board.movePiece(k, position ? kTrasa[position] : kZaklad[k]);
-        const bool afterSeam = p != 1 && ((position >= 1 && position < startSquare(p)) || position > kRingSquares);
-        hra.state.PresCtyricet[k] = afterSeam ? kTrue : kFalse;
-        hra.state.ZaSedmou[k] = afterSeam && (position >= 7 || position > kRingSquares) ? kTrue : kFalse;
-    }
-    void rollTo(int face) {
-        random.r = rFor(face, 1, 5);
-        clock.advance(kDieTickMs);
+        ui().mnuNovaHra->trigger();
+        click(panel().optPocetHracu[4]);
+        for (int p = 1; p <= 4; ++p) typeName(p, names[p - 1]);
+        click(panel().optZacina[first]);
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_FALSE(panel().isVisible());
     }
     // What was heard since the last call, one announcement a line.
     QString news() {
@@ -219,8 +192,6 @@ protected:
         for (; read_ < ears.said.size(); ++read_) out << ears.said[read_];
         return out.join(u'\n');
     }
-    void key(int k, const QString& text) { press(&window, k, text); }
-
     // Eliška's first piece from square 38 into her home's second square; Petr's
     // second piece on his own home square 2 if asked.
     void intoTheHomeOnSquare2(bool petrOnHisSquare2) {
@@ -235,9 +206,6 @@ protected:
         EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
     }
 
-    ChosenFace random;
-    VirtualClock clock;
-    FrmPanoly window;
     Listening ears;
     std::size_t read_ = 0;
 };
@@ -346,8 +314,8 @@ TEST_F(Sentences, AskingAgain) {
               "základny na start; figurka 3 ze základny na start; figurka 4 ze základny na start. Petr: figurka 1 "
               "na poli 3, figurka 2 v základně, figurka 3 v základně, figurka 4 v základně.");
     key(Qt::Key_O, "o");
-    EXPECT_EQ(news(), window.controls().announcer->last());
-    EXPECT_FALSE(window.controls().announcer->last().isEmpty());
+    EXPECT_EQ(news(), ui().announcer->last());
+    EXPECT_FALSE(ui().announcer->last().isEmpty());
 }
 
 TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
@@ -356,7 +324,7 @@ TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
     rollTo(6);
     key(Qt::Key_Space, " ");
     EXPECT_EQ(news(), "");
-    EXPECT_TRUE(window.controls().announcer->last().isEmpty());
+    EXPECT_TRUE(ui().announcer->last().isEmpty());
 }
 
 // Every sentence says a name the same way whoever bears it: no verb form
@@ -378,7 +346,7 @@ TEST_P(NamedSentences, SaysTheNameTheSameWayInEverySentence) {
     QString N = n;  // at the start of a sentence
     N[0] = N[0].toUpper();
     start(false, typed);
-    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), typed) << "the board shows the name as typed";
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), typed) << "the board shows the name as typed";
     EXPECT_EQ(news(), QStringLiteral("Nová hra: %1, Petr. Začíná %1. Může házet.").arg(n));
     rollTo(2);
     key(Qt::Key_Space, " ");
@@ -421,8 +389,8 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     // Cyril finished first, then Bára; Eliška is about to finish.
     for (int k = 9; k <= 12; ++k) place(k, 32 + k);
     for (int k = 5; k <= 8; ++k) place(k, 36 + k);
-    window.hra().state.Hraci[3][0] = 3;
-    window.hra().state.Hraci[2][0] = 4;
+    hra().state.Hraci[3][0] = 3;
+    hra().state.Hraci[2][0] = 4;
     place(1, 40);
     place(2, 42);
     place(3, 43);
@@ -439,7 +407,7 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     EXPECT_EQ(news(), "Konec hry. " + places + u'.');
     key(Qt::Key_O, "o");
     EXPECT_EQ(news(), "Konec hry. " + places + u'.');
-    EXPECT_EQ(window.controls().picStupne[0]->accessibleDescription(), places);
+    EXPECT_EQ(ui().picStupne[0]->accessibleDescription(), places);
 }
 
 // A home square is the owner's alone: another player on the same home
@@ -474,32 +442,32 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
     const auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };
-    QWidget* die = window.controls().imgKostka[0];
+    QWidget* die = ui().imgKostka[0];
     const QString mayThrow = QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.");
     const QString rolls = QStringLiteral("Točí se. Teď nelze hodit.");
     start(true, QStringLiteral("Eliška"), 2);
     EXPECT_EQ(description(die), rolls);
-    window.controls().mnuNovaHra->trigger();
-    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(window.hra().board.dieFace()));
+    ui().mnuNovaHra->trigger();
+    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra().board.dieFace()));
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(description(die), rolls);
     start();
     EXPECT_EQ(description(die), mayThrow);
-    EXPECT_EQ(description(window.controls().imgFig[1]), "V základně.");
-    EXPECT_EQ(window.controls().imgFig[5]->accessibleName(), "Petr, figurka 1");
-    EXPECT_EQ(window.controls().lblJmenoHrace[2]->accessibleName(), "Petr");
+    EXPECT_EQ(description(ui().imgFig[1]), "V základně.");
+    EXPECT_EQ(ui().imgFig[5]->accessibleName(), "Petr, figurka 1");
+    EXPECT_EQ(ui().lblJmenoHrace[2]->accessibleName(), "Petr");
     rollTo(6);
     key(Qt::Key_Space, " ");
     EXPECT_EQ(description(die), "Ukazuje 6. Teď nelze hodit.");
-    EXPECT_EQ(description(window.controls().imgFig[1]),
+    EXPECT_EQ(description(ui().imgFig[1]),
               "V základně. Může táhnout ze základny na start. Lze táhnout: klepnutím nebo klávesou 1 (na české "
               "klávesnici +) nebo 1 na numerické klávesnici.");
-    window.controls().mnuNovaHra->trigger();
-    EXPECT_EQ(description(window.controls().imgFig[1]), "V základně.") << "New game takes the offer away";
+    ui().mnuNovaHra->trigger();
+    EXPECT_EQ(description(ui().imgFig[1]), "V základně.") << "New game takes the offer away";
     key(Qt::Key_Escape, "\x1b");
-    EXPECT_TRUE(description(window.controls().imgFig[1]).startsWith("V základně. Může táhnout ze základny na start."));
+    EXPECT_TRUE(description(ui().imgFig[1]).startsWith("V základně. Může táhnout ze základny na start."));
     key(Qt::Key_1, "1");
-    EXPECT_EQ(description(window.controls().imgFig[1]), "Na poli 1.");
+    EXPECT_EQ(description(ui().imgFig[1]), "Na poli 1.");
     EXPECT_EQ(description(die), mayThrow);
     place(1, 44);
     place(2, 43);
@@ -508,34 +476,34 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
     rollTo(2);
     key(Qt::Key_Space, " ");
     key(Qt::Key_4, "4");
-    ASSERT_TRUE(window.hra().gameOver());
+    ASSERT_TRUE(hra().gameOver());
     EXPECT_EQ(description(die), "Ukazuje 2. Teď nelze hodit.");
-    EXPECT_EQ(description(window.controls().picStupne[0]), "1. místo: Eliška, 2. místo: Petr");
-    EXPECT_EQ(window.controls().picStupne[1]->accessibleName(), "1. místo: Eliška");
+    EXPECT_EQ(description(ui().picStupne[0]), "1. místo: Eliška, 2. místo: Petr");
+    EXPECT_EQ(ui().picStupne[1]->accessibleName(), "1. místo: Eliška");
 }
 
 // A name put into a box by assistive technology (set-text, as dictation and
 // on-screen keyboards do) is the name the game uses; a box the game has
 // disabled keeps its name.
 TEST_F(Sentences, ANameSetThroughAssistiveTechnologyIsTheName) {
-    window.controls().mnuNovaHra->trigger();
-    SetupPanelWidget& panel = *window.controls().frmStartHry;
-    QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
+    ui().mnuNovaHra->trigger();
+    SetupPanelWidget& panel = this->panel();
+    click(panel.optPocetHracu[2]);
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(panel.txtJmenoHrace[1]);
     box->setText(QAccessible::Value, QStringLiteral("Dagmar"));
-    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), "Dagmar");
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), "Dagmar");
     ASSERT_NE(box->editableTextInterface(), nullptr);
     box->editableTextInterface()->replaceText(0, 6, QStringLiteral("Jana"));
     EXPECT_EQ(panel.txtJmenoHrace[1]->text(), "Jana");
-    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), "Jana");
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), "Jana");
     const QString third = panel.txtJmenoHrace[3]->text();
     QAccessible::queryAccessibleInterface(panel.txtJmenoHrace[3])->setText(QAccessible::Value, QStringLiteral("Nikdo"));
     EXPECT_EQ(panel.txtJmenoHrace[3]->text(), third) << "player 3 takes no part";
-    EXPECT_EQ(window.controls().lblJmenoHrace[3]->text(), third);
-    QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
-    press(&window, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(ui().lblJmenoHrace[3]->text(), third);
+    click(panel.optZacina[1]);
+    key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(news().startsWith("Nová hra: Jana, ")) << news().toStdString();
-    EXPECT_EQ(window.controls().imgFig[1]->accessibleName(), "Jana, figurka 1");
+    EXPECT_EQ(ui().imgFig[1]->accessibleName(), "Jana, figurka 1");
 }
 
 // While the panel is open the keyboard is in it and the board's news is not
@@ -545,20 +513,20 @@ TEST_F(Sentences, WhatTheGameDidBehindThePanelIsSaidWhenItCloses) {
     start(true, QStringLiteral("Eliška"), 2);
     news();
     random.r = rFor(6, 1, 5);
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     clock.advance(2 * kComputerDelayMs);
     EXPECT_EQ(news(), "") << "nothing is said into the panel";
     random.r = rFor(2, 1, 5);
     key(Qt::Key_Escape, "\x1b");
-    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
+    ASSERT_FALSE(ui().frmStartHry->isVisible());
     EXPECT_EQ(news(), "Mezitím se hrálo dál. PC hází 6. PC táhne figurkou 4 ze základny na start.");
-    EXPECT_EQ(window.focusWidget(), window.controls().boardWidget);
+    EXPECT_EQ(window.focusWidget(), ui().boardWidget);
 }
 
 TEST_F(Sentences, StartReplacesWhatTheOldGameDidBehindThePanel) {
     start(true, QStringLiteral("Eliška"), 2);
     news();
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     clock.advance(kComputerDelayMs);
     EXPECT_EQ(news(), "");
     start();
@@ -577,9 +545,7 @@ TEST_F(Sentences, SAndOFromEveryLayout) {
     for (char speech : {'O', 'S'})
         for (const testing::LayoutKey& k : testing::layoutKeys()) {
             if (k.speech != speech) continue;
-            QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-            QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, k.scanCode, 0, 0, QString::fromUtf16(k.text));
-            QApplication::sendEvent(target, &event);
+            key(k.key, QString::fromUtf16(k.text), k.modifiers, k.scanCode);
             const QString said = news();
             if (speech == 'O')
                 EXPECT_EQ(said, thrown) << k.name;
@@ -611,8 +577,8 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
     const QString to = QStringLiteral("z pole %1 na pole %2").arg(from).arg(from + 3);
     EXPECT_EQ(news(), QStringLiteral("%1 hází 3. Může táhnout: figurka %2 %3.").arg(name).arg(number).arg(to));
     static constexpr std::array<const char16_t*, 5> kCzech{u"", u"+", u"ě", u"š", u"č"};
-    EXPECT_EQ(window.controls().imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
-    EXPECT_EQ(window.controls().imgFig[k]->accessibleDescription(),
+    EXPECT_EQ(ui().imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
+    EXPECT_EQ(ui().imgFig[k]->accessibleDescription(),
               QStringLiteral("Na poli %1. Může táhnout %2. Lze táhnout: klepnutím nebo klávesou %3 (na české "
                              "klávesnici %4) nebo %3 na numerické klávesnici.")
                   .arg(from)
@@ -620,7 +586,7 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
                   .arg(number)
                   .arg(QString::fromUtf16(kCzech[number])));
     key(Qt::Key_0 + number, QString::number(number));
-    EXPECT_EQ(window.hra().state.Pozice[k], from + 3) << "the key of that number moves that piece";
+    EXPECT_EQ(hra().state.Pozice[k], from + 3) << "the key of that number moves that piece";
     EXPECT_TRUE(news().startsWith(QStringLiteral("%1 táhne figurkou %2 %3.").arg(name).arg(number).arg(to)));
 }
 
@@ -651,10 +617,10 @@ TEST_P(Landing, TheOfferAndTheDescriptionNameTheSquareTheMoveReaches) {
     const QString said = QString::fromUtf8(c.said);
     const QString offer = news();
     EXPECT_TRUE(offer.contains(QStringLiteral("figurka %1 %2").arg(c.number).arg(said))) << offer.toStdString();
-    EXPECT_TRUE(window.controls().imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
-        << window.controls().imgFig[k]->accessibleDescription().toStdString();
+    EXPECT_TRUE(ui().imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
+        << ui().imgFig[k]->accessibleDescription().toStdString();
     key(Qt::Key_0 + c.number, QString::number(c.number));
-    EXPECT_EQ(window.hra().state.Pozice[k], c.lands);
+    EXPECT_EQ(hra().state.Pozice[k], c.lands);
     EXPECT_TRUE(news().contains(QStringLiteral("figurkou %1 %2.").arg(c.number).arg(said)));
 }
 
@@ -677,35 +643,34 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
     rollTo(2);
     key(Qt::Key_Space, " ");  // nothing to move: a pause, then the die comes back
     news();
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     clock.advance(kPauseMs);
-    ASSERT_TRUE(window.hra().personMayThrow()) << "the game behind the panel has gone on";
-    SetupPanelWidget& panel = *window.controls().frmStartHry;
+    ASSERT_TRUE(hra().personMayThrow()) << "the game behind the panel has gone on";
+    SetupPanelWidget& panel = this->panel();
     std::vector<QAbstractButton*> buttons;
     for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.optPocetHracu[p]);
     for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.chkPCHrac[p]);
     for (int p = 0; p <= kPlayers; ++p) buttons.push_back(panel.optZacina[p]);
     buttons.push_back(panel.cmdStart);
     news();
-    const GameState before = window.hra().state;
+    const GameState before = hra().state;
     for (QAbstractButton* b : buttons) {
         if (!b->isEnabled()) continue;
         b->setFocus(Qt::TabFocusReason);
         for (int digit = 1; digit <= 4; ++digit) {
             key(Qt::Key_0 + digit, QString::number(digit));
-            QKeyEvent keypad(QEvent::KeyPress, Qt::Key_0 + digit, Qt::KeypadModifier, QString::number(digit));
-            QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &keypad);
+            key(Qt::Key_0 + digit, QString::number(digit), Qt::KeypadModifier);
         }
         key(Qt::Key_S, "s");
         key(Qt::Key_O, "o");
         ASSERT_TRUE(panel.isVisible()) << b->text().toStdString();
-        EXPECT_EQ(window.hra().state.PocetHodu, before.PocetHodu) << b->text().toStdString();
-        EXPECT_EQ(window.hra().state.Pozice, before.Pozice) << b->text().toStdString();
+        EXPECT_EQ(hra().state.PocetHodu, before.PocetHodu) << b->text().toStdString();
+        EXPECT_EQ(hra().state.Pozice, before.Pozice) << b->text().toStdString();
     }
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(news(), "Mezitím se hrálo dál. Eliška může házet znovu.")
         << "what the game did is said, and nothing was read from the board while the panel was open";
-    EXPECT_TRUE(window.hra().personMayThrow());
+    EXPECT_TRUE(hra().personMayThrow());
 }
 
 // --- Only what is there ----------------------------------------------------------

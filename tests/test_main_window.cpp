@@ -9,17 +9,13 @@
 #include "frm_panoly.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
 
-class MainWindow : public ::testing::Test {
-protected:
-    MainWindow() : window(clock, &random) { window.show(); }
-    ScriptedRandom random;
-    VirtualClock clock;
-    FrmPanoly window;
-};
+// No die is scripted: nothing here may draw one.
+using MainWindow = testing::WindowFixture<ScriptedRandom>;
 
 TEST_F(MainWindow, ClientAreaIsTheBoardAndTheWindowIsFixed) {
     EXPECT_EQ(window.windowTitle(), "Panoly 1.1");
@@ -50,7 +46,7 @@ TEST_F(MainWindow, MenuCaptionsAccessKeysAndF2) {
 
 struct ControlCase {
     const char* name;
-    QWidget* (*control)(FrmPanoly&);
+    QWidget* (*control)(const FrmPanolyControls&);
     QRect geometry;  // in its container; an empty size means "sized to its caption"
     bool visible;
     bool enabled;
@@ -62,7 +58,7 @@ class StoredControl : public MainWindow, public ::testing::WithParamInterface<Co
 
 TEST_P(StoredControl, HasItsStoredPlaceAndState) {
     const ControlCase& c = GetParam();
-    QWidget* w = c.control(window);
+    QWidget* w = c.control(ui());
     ASSERT_NE(w, nullptr);
     if (c.geometry.size().isEmpty())
         EXPECT_EQ(w->pos(), c.geometry.topLeft());
@@ -72,47 +68,47 @@ TEST_P(StoredControl, HasItsStoredPlaceAndState) {
     EXPECT_EQ(w->isEnabled(), c.enabled);
 }
 
-#define CONTROL(expr) [](FrmPanoly& f) -> QWidget* { return expr; }
+#define CONTROL(expr) [](const FrmPanolyControls& f) -> QWidget* { return expr; }
 INSTANTIATE_TEST_SUITE_P(
     Board, StoredControl,
     ::testing::Values(
-        ControlCase{"picUvod", CONTROL(f.controls().picUvod), {0, 0, 565, 565}, true, true},
-        ControlCase{"picStupne0", CONTROL(f.controls().picStupne[0]), {496, 360, 565, 565}, false, true},
-        ControlCase{"picStupne1", CONTROL(f.controls().picStupne[1]), {265, 198, 25, 44}, false, true},
-        ControlCase{"picStupne2", CONTROL(f.controls().picStupne[2]), {197, 223, 25, 44}, false, true},
-        ControlCase{"picStupne3", CONTROL(f.controls().picStupne[3]), {322, 247, 25, 44}, false, true},
+        ControlCase{"picUvod", CONTROL(f.picUvod), {0, 0, 565, 565}, true, true},
+        ControlCase{"picStupne0", CONTROL(f.picStupne[0]), {496, 360, 565, 565}, false, true},
+        ControlCase{"picStupne1", CONTROL(f.picStupne[1]), {265, 198, 25, 44}, false, true},
+        ControlCase{"picStupne2", CONTROL(f.picStupne[2]), {197, 223, 25, 44}, false, true},
+        ControlCase{"picStupne3", CONTROL(f.picStupne[3]), {322, 247, 25, 44}, false, true},
         // The die, the pieces and the labels lie under the opaque intro:
         // hidden, so neither the mouse nor a screen reader finds them.
-        ControlCase{"imgKostka0", CONTROL(f.controls().imgKostka[0]), {258, 258, 50, 50}, false, false},
-        ControlCase{"imgKostka6", CONTROL(f.controls().imgKostka[6]), {0, 0, 50, 50}, false, true},
-        ControlCase{"imgFig1", CONTROL(f.controls().imgFig[1]), {87, 57, 25, 44}, false, false},
-        ControlCase{"imgFig16", CONTROL(f.controls().imgFig[16]), {120, 440, 25, 44}, false, false},
-        ControlCase{"lblJmenoHrace1", CONTROL(f.controls().lblJmenoHrace[1]), {91, 30, 0, 0}, false, true},
-        ControlCase{"lblJmenoHrace2", CONTROL(f.controls().lblJmenoHrace[2]), {424, 32, 0, 0}, false, true},
-        ControlCase{"lblJmenoHrace3", CONTROL(f.controls().lblJmenoHrace[3]), {425, 385, 0, 0}, false, true},
-        ControlCase{"lblJmenoHrace4", CONTROL(f.controls().lblJmenoHrace[4]), {91, 385, 0, 0}, false, true},
-        ControlCase{"frmStartHry", CONTROL(f.controls().frmStartHry), {8, 8, 360, 169}, false, true},
-        ControlCase{"lblPopisek1", CONTROL(f.controls().frmStartHry->lblPopisek[1]), {8, 16, 0, 0}, true, true},
-        ControlCase{"lblPopisek0", CONTROL(f.controls().frmStartHry->lblPopisek[0]), {8, 48, 0, 0}, true, true},
-        ControlCase{"lblPopisek2", CONTROL(f.controls().frmStartHry->lblPopisek[2]), {144, 48, 0, 0}, true, true},
-        ControlCase{"lblPopisek3", CONTROL(f.controls().frmStartHry->lblPopisek[3]), {24, 8, 0, 0}, true, true},
-        ControlCase{"optPocetHracu1", CONTROL(f.controls().frmStartHry->optPocetHracu[1]), {96, 16, 65, 17}, true, true},
-        ControlCase{"optPocetHracu4", CONTROL(f.controls().frmStartHry->optPocetHracu[4]), {288, 16, 65, 17}, true, true},
-        ControlCase{"txtJmenoHrace1", CONTROL(f.controls().frmStartHry->txtJmenoHrace[1]), {8, 64, 133, 25}, true, true},
-        ControlCase{"txtJmenoHrace3", CONTROL(f.controls().frmStartHry->txtJmenoHrace[3]), {8, 112, 133, 25}, true, false},
-        ControlCase{"txtJmenoHrace4", CONTROL(f.controls().frmStartHry->txtJmenoHrace[4]), {8, 136, 133, 25}, true, false},
-        ControlCase{"chkPCHrac2", CONTROL(f.controls().frmStartHry->chkPCHrac[2]), {147, 92, 17, 17}, true, true},
-        ControlCase{"chkPCHrac3", CONTROL(f.controls().frmStartHry->chkPCHrac[3]), {147, 116, 17, 17}, true, false},
-        ControlCase{"frmZacina", CONTROL(f.controls().frmStartHry->frmZacina), {176, 40, 177, 121}, true, true},
-        ControlCase{"optZacina1", CONTROL(f.controls().frmStartHry->optZacina[1]), {24, 24, 145, 17}, true, true},
-        ControlCase{"optZacina4", CONTROL(f.controls().frmStartHry->optZacina[4]), {24, 72, 145, 17}, true, false},
-        ControlCase{"optZacina0", CONTROL(f.controls().frmStartHry->optZacina[0]), {24, 96, 73, 17}, true, true},
-        ControlCase{"cmdStart", CONTROL(f.controls().frmStartHry->cmdStart), {112, 96, 65, 25}, true, true}),
+        ControlCase{"imgKostka0", CONTROL(f.imgKostka[0]), {258, 258, 50, 50}, false, false},
+        ControlCase{"imgKostka6", CONTROL(f.imgKostka[6]), {0, 0, 50, 50}, false, true},
+        ControlCase{"imgFig1", CONTROL(f.imgFig[1]), {87, 57, 25, 44}, false, false},
+        ControlCase{"imgFig16", CONTROL(f.imgFig[16]), {120, 440, 25, 44}, false, false},
+        ControlCase{"lblJmenoHrace1", CONTROL(f.lblJmenoHrace[1]), {91, 30, 0, 0}, false, true},
+        ControlCase{"lblJmenoHrace2", CONTROL(f.lblJmenoHrace[2]), {424, 32, 0, 0}, false, true},
+        ControlCase{"lblJmenoHrace3", CONTROL(f.lblJmenoHrace[3]), {425, 385, 0, 0}, false, true},
+        ControlCase{"lblJmenoHrace4", CONTROL(f.lblJmenoHrace[4]), {91, 385, 0, 0}, false, true},
+        ControlCase{"frmStartHry", CONTROL(f.frmStartHry), {8, 8, 360, 169}, false, true},
+        ControlCase{"lblPopisek1", CONTROL(f.frmStartHry->lblPopisek[1]), {8, 16, 0, 0}, true, true},
+        ControlCase{"lblPopisek0", CONTROL(f.frmStartHry->lblPopisek[0]), {8, 48, 0, 0}, true, true},
+        ControlCase{"lblPopisek2", CONTROL(f.frmStartHry->lblPopisek[2]), {144, 48, 0, 0}, true, true},
+        ControlCase{"lblPopisek3", CONTROL(f.frmStartHry->lblPopisek[3]), {24, 8, 0, 0}, true, true},
+        ControlCase{"optPocetHracu1", CONTROL(f.frmStartHry->optPocetHracu[1]), {96, 16, 65, 17}, true, true},
+        ControlCase{"optPocetHracu4", CONTROL(f.frmStartHry->optPocetHracu[4]), {288, 16, 65, 17}, true, true},
+        ControlCase{"txtJmenoHrace1", CONTROL(f.frmStartHry->txtJmenoHrace[1]), {8, 64, 133, 25}, true, true},
+        ControlCase{"txtJmenoHrace3", CONTROL(f.frmStartHry->txtJmenoHrace[3]), {8, 112, 133, 25}, true, false},
+        ControlCase{"txtJmenoHrace4", CONTROL(f.frmStartHry->txtJmenoHrace[4]), {8, 136, 133, 25}, true, false},
+        ControlCase{"chkPCHrac2", CONTROL(f.frmStartHry->chkPCHrac[2]), {147, 92, 17, 17}, true, true},
+        ControlCase{"chkPCHrac3", CONTROL(f.frmStartHry->chkPCHrac[3]), {147, 116, 17, 17}, true, false},
+        ControlCase{"frmZacina", CONTROL(f.frmStartHry->frmZacina), {176, 40, 177, 121}, true, true},
+        ControlCase{"optZacina1", CONTROL(f.frmStartHry->optZacina[1]), {24, 24, 145, 17}, true, true},
+        ControlCase{"optZacina4", CONTROL(f.frmStartHry->optZacina[4]), {24, 72, 145, 17}, true, false},
+        ControlCase{"optZacina0", CONTROL(f.frmStartHry->optZacina[0]), {24, 96, 73, 17}, true, true},
+        ControlCase{"cmdStart", CONTROL(f.frmStartHry->cmdStart), {112, 96, 65, 25}, true, true}),
     [](const auto& tc) { return std::string(tc.param.name); });
 #undef CONTROL
 
 TEST_F(MainWindow, CaptionsAndFonts) {
-    SetupPanelWidget& panel = *window.controls().frmStartHry;
+    SetupPanelWidget& panel = this->panel();
     EXPECT_EQ(panel.title(), "Nastavení hráčů");
     EXPECT_EQ(panel.cmdStart->text(), "START");
     EXPECT_EQ(panel.lblPopisek[0]->text(), "Jméno hráče:");
@@ -124,7 +120,7 @@ TEST_F(MainWindow, CaptionsAndFonts) {
         EXPECT_EQ(panel.optPocetHracu[p]->text(), QString::fromUtf8(counts[p]));
         EXPECT_EQ(panel.txtJmenoHrace[p]->text(), QString("hráč %1").arg(p));
         EXPECT_EQ(panel.optZacina[p]->text(), QString("hráč %1").arg(p));
-        EXPECT_EQ(window.controls().lblJmenoHrace[p]->text(), QString("hráč %1").arg(p));
+        EXPECT_EQ(ui().lblJmenoHrace[p]->text(), QString("hráč %1").arg(p));
         EXPECT_FALSE(panel.chkPCHrac[p]->isChecked());
     }
     EXPECT_EQ(panel.optZacina[0]->text(), "náhodně");
@@ -132,7 +128,7 @@ TEST_F(MainWindow, CaptionsAndFonts) {
     EXPECT_TRUE(panel.optZacina[1]->isChecked());
 
     struct FontCase { QWidget* w; double points; bool bold; };
-    for (auto [w, points, bold] : {FontCase{window.controls().lblJmenoHrace[1], 15, true},
+    for (auto [w, points, bold] : {FontCase{ui().lblJmenoHrace[1], 15, true},
                                    FontCase{panel.lblPopisek[0], 11.25, true},
                                    FontCase{panel.optPocetHracu[1], 11.25, false},
                                    FontCase{panel.txtJmenoHrace[1], 11.25, false},
@@ -141,12 +137,12 @@ TEST_F(MainWindow, CaptionsAndFonts) {
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), points);
         EXPECT_EQ(w->font().bold(), bold);
     }
-    EXPECT_EQ(window.controls().lblJmenoHrace[2]->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    EXPECT_EQ(ui().lblJmenoHrace[2]->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_EQ(panel.txtJmenoHrace[4]->palette().color(QPalette::Base), QColor(0, 255, 255));
 }
 
 TEST_F(MainWindow, ThePanelsTabOrder) {
-    SetupPanelWidget& panel = *window.controls().frmStartHry;
+    SetupPanelWidget& panel = this->panel();
     std::vector<QWidget*> expected;
     for (int p = 1; p <= 4; ++p) expected.push_back(panel.txtJmenoHrace[p]);
     for (int p = 1; p <= 4; ++p) expected.push_back(panel.optPocetHracu[p]);
@@ -166,8 +162,8 @@ TEST_F(MainWindow, ThePanelsTabOrder) {
 
 // Tab stops once in each option group, on its selected option.
 TEST_F(MainWindow, TabEntersAnOptionGroupOnItsSelectedOption) {
-    SetupPanelWidget& panel = *window.controls().frmStartHry;
-    window.controls().mnuNovaHra->trigger();
+    SetupPanelWidget& panel = this->panel();
+    ui().mnuNovaHra->trigger();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     panel.txtJmenoHrace[2]->setFocus(Qt::OtherFocusReason);
@@ -193,15 +189,15 @@ TEST_F(MainWindow, TabEntersAnOptionGroupOnItsSelectedOption) {
 
 // Later in the list is further in front.
 TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
-    const QObjectList order = window.controls().boardWidget->children();
+    const QObjectList order = ui().boardWidget->children();
     auto at = [&order](QWidget* w) { return order.indexOf(w); };
-    std::vector<QWidget*> backToFront{window.controls().imgKostka[0]};
-    for (int k = 1; k <= 16; ++k) backToFront.push_back(window.controls().imgFig[k]);
-    for (int f = 1; f <= 6; ++f) backToFront.push_back(window.controls().imgKostka[f]);
-    for (int p : {1, 2, 4, 3}) backToFront.push_back(window.controls().lblJmenoHrace[p]);
-    for (QWidget* w : {static_cast<QWidget*>(window.controls().picStupne[0]), static_cast<QWidget*>(window.controls().picUvod),
-                       static_cast<QWidget*>(window.controls().frmStartHry), static_cast<QWidget*>(window.controls().picStupne[2]),
-                       static_cast<QWidget*>(window.controls().picStupne[3]), static_cast<QWidget*>(window.controls().picStupne[1])})
+    std::vector<QWidget*> backToFront{ui().imgKostka[0]};
+    for (int k = 1; k <= 16; ++k) backToFront.push_back(ui().imgFig[k]);
+    for (int f = 1; f <= 6; ++f) backToFront.push_back(ui().imgKostka[f]);
+    for (int p : {1, 2, 4, 3}) backToFront.push_back(ui().lblJmenoHrace[p]);
+    for (QWidget* w : {static_cast<QWidget*>(ui().picStupne[0]), static_cast<QWidget*>(ui().picUvod),
+                       static_cast<QWidget*>(ui().frmStartHry), static_cast<QWidget*>(ui().picStupne[2]),
+                       static_cast<QWidget*>(ui().picStupne[3]), static_cast<QWidget*>(ui().picStupne[1])})
         backToFront.push_back(w);
     for (std::size_t i = 1; i < backToFront.size(); ++i)
         EXPECT_LT(at(backToFront[i - 1]), at(backToFront[i])) << i;
@@ -210,21 +206,21 @@ TEST_F(MainWindow, StackingOrderPutsBoxesInFrontOfImagesAndLabels) {
 TEST_F(MainWindow, AtStartOnlyTheIntroCanBeSeenOnTheBoard) {
     for (int y = 0; y < 565; y += 7)
         for (int x = 0; x < 565; x += 7)
-            ASSERT_EQ(window.controls().boardWidget->childAt(x, y), window.controls().picUvod) << x << "," << y;
-    QTest::mouseClick(window.controls().imgKostka[0], Qt::LeftButton);
-    for (int k = 1; k <= 16; ++k) QTest::mouseClick(window.controls().imgFig[k], Qt::LeftButton);
-    EXPECT_EQ(window.hra().state.PocetHodu, 0);
-    EXPECT_EQ(window.hra().state.Pozice, GameState{}.Pozice);
+            ASSERT_EQ(ui().boardWidget->childAt(x, y), ui().picUvod) << x << "," << y;
+    QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
+    for (int k = 1; k <= 16; ++k) QTest::mouseClick(ui().imgFig[k], Qt::LeftButton);
+    EXPECT_EQ(hra().state.PocetHodu, 0);
+    EXPECT_EQ(hra().state.Pozice, GameState{}.Pozice);
 }
 
 TEST_F(MainWindow, F2OpensThePanelInFrontOfTheIntro) {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F2);
-    EXPECT_TRUE(window.controls().frmStartHry->isVisible());
-    QWidget* hit = window.controls().boardWidget->childAt(100, 100);
-    EXPECT_TRUE(hit == window.controls().frmStartHry || window.controls().frmStartHry->isAncestorOf(hit));
-    EXPECT_TRUE(window.controls().picUvod->isVisible());
+    EXPECT_TRUE(ui().frmStartHry->isVisible());
+    QWidget* hit = ui().boardWidget->childAt(100, 100);
+    EXPECT_TRUE(hit == ui().frmStartHry || ui().frmStartHry->isAncestorOf(hit));
+    EXPECT_TRUE(ui().picUvod->isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "picture_widget.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
@@ -24,47 +25,25 @@ QString accessibleDescription(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
 
-class Access : public ::testing::Test {
+class Access : public testing::WindowFixture<> {
 protected:
-    Access() : window(clock, &random) {
-        window.hra().addListener(events);
-        window.show();
-    }
-    ~Access() override { window.hra().removeListener(events); }
+    Access() { hra().addListener(events); }
+    ~Access() override { hra().removeListener(events); }
 
-    static void click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
-    }
     // Two players, player 1 starts; `computer` makes player 1 the computer.
     void start(bool computer) {
-        window.controls().mnuNovaHra->trigger();
-        click(window.controls().frmStartHry->optPocetHracu[2]);
-        if (computer) click(window.controls().frmStartHry->chkPCHrac[1]);
-        click(window.controls().frmStartHry->optZacina[1]);
-        click(window.controls().frmStartHry->cmdStart);
-        ASSERT_FALSE(window.controls().frmStartHry->isVisible());
+        if (computer)
+            startByMouse(2, {1});
+        else
+            startByMouse(2);
     }
-    // Lets the die roll to `face` (it changes every 100 ms).
-    void rollTo(int face) {
-        random.r = rFor(face, 1, 5);
-        clock.advance(kDieTickMs);
-        ASSERT_EQ(window.hra().board.dieFace(), face);
-    }
-    // To the window's focus widget, as a real key press goes (a control the
-    // window no longer shows must not keep the keyboard).
-    static void press(FrmPanoly& to, int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) {
-        QWidget* target = to.focusWidget() ? to.focusWidget() : &to;
-        QKeyEvent event(QEvent::KeyPress, k, mods, QString(), autoRepeat);
-        QApplication::sendEvent(target, &event);
-    }
-    void key(int k, Qt::KeyboardModifiers mods = {}, bool autoRepeat = false) { press(window, k, mods, autoRepeat); }
     // Rests the mouse on a visible point of `w` and tells `w`, as Qt does
     // when the mouse crosses into it. Qt then remembers where the pointer
     // comes from: `w`, or its nearest enabled parent if `w` is disabled.
     void hover(QWidget* w) {
         for (int y = 2; y < w->height(); y += 4)
             for (int x = 2; x < w->width(); x += 4)
-                if (w == window.controls().boardWidget || window.controls().boardWidget->childAt(w->mapTo(window.controls().boardWidget, QPoint(x, y))) == w) {
+                if (w == ui().boardWidget || ui().boardWidget->childAt(w->mapTo(ui().boardWidget, QPoint(x, y))) == w) {
                     const QPoint global = w->mapToGlobal(QPoint(x, y));
                     QCursor::setPos(global);
                     // Wayland lets no client place the pointer: Qt learns
@@ -91,12 +70,7 @@ protected:
         hover(w);
         return shown();
     }
-    Hra& hra() { return window.hra(); }
-
-    ChosenFace random;
-    VirtualClock clock;
     EventCounter events;
-    FrmPanoly window;
     QWidget* entered_ = nullptr;
 };
 
@@ -117,12 +91,12 @@ TEST_P(DieKeys, ThrowOnlyAPersonsLiveDie) {
     const DieCase& c = GetParam();
     start(c.computer);
     rollTo(6);
-    EXPECT_EQ(pointer(window.controls().imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    key(c.key, c.mods, c.autoRepeat);
+    EXPECT_EQ(pointer(ui().imgKostka[0]), c.computer ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    key(c.key, {}, c.mods, 0, c.autoRepeat);
     EXPECT_EQ(events.throws, c.throws ? 1 : 0);
     if (c.throws) {
         EXPECT_EQ(hra().state.Hod, 6) << "the key throws the face the die shows, as a click does";
-        EXPECT_EQ(pointer(window.controls().imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
+        EXPECT_EQ(pointer(ui().imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
     }
 }
 
@@ -145,7 +119,7 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
     ASSERT_FALSE(hra().personMayThrow());
-    QWidget* die = window.controls().imgKostka[0];
+    QWidget* die = ui().imgKostka[0];
     hover(die);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
     clock.advance(kPauseMs);
@@ -153,9 +127,9 @@ TEST_F(Access, ThePointerChangesUnderAStillMouse) {
     EXPECT_EQ(shown(), Qt::PointingHandCursor) << "came alive under the mouse";
     key(Qt::Key_Space);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "thrown under the mouse";
-    hover(window.controls().imgFig[1]);
+    hover(ui().imgFig[1]);
     EXPECT_EQ(shown(), Qt::ArrowCursor);
-    hover(window.controls().boardWidget);
+    hover(ui().boardWidget);
     EXPECT_EQ(shown(), Qt::ArrowCursor) << "the bare board";
 }
 
@@ -173,7 +147,7 @@ TEST_F(Access, TheDieBehindTheOpenPanelTakesNoKey) {
     rollTo(2);
     key(Qt::Key_Space);  // a 2 with every piece at home: the die comes back in a second
     ASSERT_EQ(events.throws, 1);
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     clock.advance(kPauseMs);
     ASSERT_TRUE(hra().board.dieEnabled()) << "the die came alive behind the panel";
     key(Qt::Key_Space);
@@ -203,7 +177,7 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
     std::array<int, 5> offered{};
     for (int k = 1; k <= 4; ++k) {
         offered[k] = hra().board.piece(k).enabled;
-        EXPECT_EQ(pointer(window.controls().imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
+        EXPECT_EQ(pointer(ui().imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
     }
     const auto before = hra().state.Pozice;
     const int movesBefore = events.moves;
@@ -213,7 +187,7 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
         EXPECT_EQ(events.moves, movesBefore + 1);
         EXPECT_EQ(events.lastMoved, c.moves);
         EXPECT_NE(hra().state.Pozice[c.moves], before[c.moves]);
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.controls().imgFig[k]), Qt::ArrowCursor) << "after the move";
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(ui().imgFig[k]), Qt::ArrowCursor) << "after the move";
     } else {
         EXPECT_EQ(events.moves, movesBefore);
         EXPECT_EQ(hra().state.Pozice, before);
@@ -238,7 +212,7 @@ TEST_F(Access, TheComputersOfferedPiecesTakeNoKeyAndShowNoHand) {
     clock.advance(kComputerDelayMs);  // the computer throws a 6
     ASSERT_EQ(events.throws, 1);
     ASSERT_TRUE(hra().board.piece(1).enabled);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(window.controls().imgFig[k]), Qt::ArrowCursor);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(ui().imgFig[k]), Qt::ArrowCursor);
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) key(k);
     EXPECT_EQ(events.moves, 0);
 }
@@ -282,7 +256,8 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
         const int throws = seen.throws;
         const int moves = seen.moves;
 
-        press(game, k);
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(game.focusWidget() ? game.focusWidget() : &game, &press);
 
         const bool throwKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
         EXPECT_EQ(seen.throws - throws, throwKey && dieLive && !panelOpen ? 1 : 0) << "press " << i;
@@ -295,7 +270,7 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
         }
         keyThrows += seen.throws - throws;
         keyMoves += seen.moves - moves;
-        if (testing::Test::HasFailure()) break;
+        if (::testing::Test::HasFailure()) break;
     }
     game.hra().removeListener(seen);
     EXPECT_GE(podiumFrom, 0) << "the keys also met the podium";
@@ -314,15 +289,15 @@ TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
         ai->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
     start(false);
-    press(window.controls().imgFig[1]);
+    press(ui().imgFig[1]);
     EXPECT_EQ(events.moves, 0) << "a piece not offered";
     rollTo(6);
-    press(window.controls().imgKostka[0]);
-    press(window.controls().imgKostka[0]);
+    press(ui().imgKostka[0]);
+    press(ui().imgKostka[0]);
     EXPECT_EQ(events.throws, 1);
-    press(window.controls().imgFig[5]);
+    press(ui().imgFig[5]);
     EXPECT_EQ(events.moves, 0) << "a piece of the other player";
-    press(window.controls().imgFig[2]);
+    press(ui().imgFig[2]);
     EXPECT_EQ(events.moves, 1);
     EXPECT_EQ(events.lastMoved, 2);
 }
@@ -330,13 +305,13 @@ TEST_F(Access, AScreenReaderPressesTheDieAndAnOfferedPiece) {
 // The die says whether it can be thrown and, once thrown, its face; a new
 // face ten times a second is no news to assistive technology.
 TEST_F(Access, TheDieSaysWhetherItCanBeThrownAndWhatItThrew) {
-    EXPECT_EQ(accessibleName(window.controls().imgKostka[0]), "Kostka");
+    EXPECT_EQ(accessibleName(ui().imgKostka[0]), "Kostka");
     start(false);
     rollTo(4);
-    EXPECT_EQ(accessibleDescription(window.controls().imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    EXPECT_EQ(accessibleDescription(ui().imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo Enter.");
     static int dieChanges = 0;
     static QObject* die = nullptr;
-    die = window.controls().imgKostka[0];
+    die = ui().imgKostka[0];
     dieChanges = 0;
     QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
         if (e->object() == die && (e->type() == QAccessible::DescriptionChanged || e->type() == QAccessible::NameChanged))
@@ -346,21 +321,15 @@ TEST_F(Access, TheDieSaysWhetherItCanBeThrownAndWhatItThrew) {
     QAccessible::installUpdateHandler(nullptr);
     EXPECT_EQ(dieChanges, 0) << "the rolling die's texts are written again";
     key(Qt::Key_Space);
-    EXPECT_EQ(accessibleDescription(window.controls().imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
+    EXPECT_EQ(accessibleDescription(ui().imgKostka[0]), "Ukazuje 5. Teď nelze hodit.");
 }
 
 TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
-    window.controls().mnuNovaHra->trigger();
-    QLineEdit* name = window.controls().frmStartHry->txtJmenoHrace[1];
-    name->setFocus();
-    name->selectAll();
-    for (QChar ch : QStringLiteral("Žofie")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(name, &press);
-    }
-    click(window.controls().frmStartHry->optPocetHracu[2]);
-    click(window.controls().frmStartHry->optZacina[1]);
-    click(window.controls().frmStartHry->cmdStart);
+    ui().mnuNovaHra->trigger();
+    typeName(1, QStringLiteral("Žofie"));
+    click(panel().optPocetHracu[2]);
+    click(panel().optZacina[1]);
+    click(panel().cmdStart);
 
     struct Expect {
         int piece;
@@ -369,8 +338,8 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     };
     const auto check = [this](std::initializer_list<Expect> table) {
         for (const Expect& e : table) {
-            EXPECT_EQ(accessibleName(window.controls().imgFig[e.piece]), QString::fromUtf8(e.name));
-            EXPECT_EQ(accessibleDescription(window.controls().imgFig[e.piece]), QString::fromUtf8(e.where));
+            EXPECT_EQ(accessibleName(ui().imgFig[e.piece]), QString::fromUtf8(e.name));
+            EXPECT_EQ(accessibleDescription(ui().imgFig[e.piece]), QString::fromUtf8(e.where));
         }
     };
     check({{1, "Žofie, figurka 1", "V základně."}, {6, "hráč 2, figurka 2", "V základně."}});
@@ -407,15 +376,15 @@ TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {
         {4, {4, 0, 2, 3}, "1. místo: hráč 3, 2. místo: hráč 4, 3. místo: hráč 1, 4. místo: hráč 2", 3},
     };
     for (const Case& c : cases) {
-        window.controls().mnuNovaHra->trigger();
-        click(window.controls().frmStartHry->optPocetHracu[c.players]);
-        click(window.controls().frmStartHry->optZacina[1]);
-        click(window.controls().frmStartHry->cmdStart);
+        ui().mnuNovaHra->trigger();
+        click(panel().optPocetHracu[c.players]);
+        click(panel().optZacina[1]);
+        click(panel().cmdStart);
         for (int p = 1; p <= 4; ++p) hra().state.Hraci[p][0] = static_cast<i16>(c.recorded[p - 1]);
         hra().ZobrazStupne();
-        EXPECT_EQ(accessibleName(window.controls().picStupne[0]), "Stupně vítězů");
-        EXPECT_EQ(accessibleDescription(window.controls().picStupne[0]), QString::fromUtf8(c.description));
-        EXPECT_EQ(accessibleName(window.controls().picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.first));
+        EXPECT_EQ(accessibleName(ui().picStupne[0]), "Stupně vítězů");
+        EXPECT_EQ(accessibleDescription(ui().picStupne[0]), QString::fromUtf8(c.description));
+        EXPECT_EQ(accessibleName(ui().picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.first));
     }
 }
 
@@ -428,7 +397,7 @@ TEST_F(Access, EveryVisibleControlHasAName) {
             if (label && label->text().isEmpty()) continue;  // an empty label shows nothing
             if (w->parentWidget() && w->parentWidget()->inherits("QMenuBar")) continue;
             if (!w->inherits("QAbstractButton") && !w->inherits("QLineEdit") && !w->inherits("QLabel") &&
-                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != window.controls().boardWidget)
+                !dynamic_cast<PictureWidget*>(w) && !w->inherits("QGroupBox") && w != ui().boardWidget)
                 continue;
             EXPECT_FALSE(accessibleName(w).isEmpty())
                 << state << ": " << w->metaObject()->className() << " " << w->objectName().toStdString()
@@ -436,29 +405,29 @@ TEST_F(Access, EveryVisibleControlHasAName) {
         }
     };
     everyNamed("start");
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     everyNamed("panel");
-    click(window.controls().frmStartHry->optPocetHracu[4]);
-    click(window.controls().frmStartHry->cmdStart);
+    click(panel().optPocetHracu[4]);
+    click(panel().cmdStart);
     everyNamed("game");
 }
 
 // A name long enough to run past the board's edge: its label is still under
 // the intro, so nobody sees it, clicks it or hears it.
 TEST_F(Access, ALabelRunningPastTheBoardIsCoveredByTheIntro) {
-    window.controls().mnuNovaHra->trigger();
-    click(window.controls().frmStartHry->optPocetHracu[4]);
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
     for (int p = 1; p <= kPlayers; ++p) {
-        QLineEdit* box = window.controls().frmStartHry->txtJmenoHrace[p];
+        QLineEdit* box = panel().txtJmenoHrace[p];
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QString(60, u'W'));
-        QLabel* label = window.controls().lblJmenoHrace[p];
+        QLabel* label = ui().lblJmenoHrace[p];
         ASSERT_EQ(label->text(), QString(60, u'W'));
         ASSERT_GT(label->geometry().right(), kBoardSize) << "player " << p << ": the caption runs past the board";
         EXPECT_FALSE(label->isVisible()) << "player " << p;
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->state().invisible) << "player " << p;
-        EXPECT_NE(window.controls().boardWidget->childAt(kBoardSize - 2, label->y() + label->height() / 2), label);
+        EXPECT_NE(ui().boardWidget->childAt(kBoardSize - 2, label->y() + label->height() / 2), label);
     }
 }
 

@@ -10,25 +10,15 @@
 #include "frm_panoly.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
 
-class Play : public ::testing::Test {
+// The die is scripted: a test that lets the die roll says each face.
+class Play : public testing::WindowFixture<ScriptedRandom> {
 protected:
-    Play() : window(clock, &random) { window.show(); }
-    // Near the left edge: an option button or check box takes clicks only on
-    // its indicator and caption.
-    static void click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
-    }
-    void newGame() { window.controls().mnuNovaHra->trigger(); }
-    SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
-    Hra& hra() { return window.hra(); }
-
-    ScriptedRandom random;
-    VirtualClock clock;
-    FrmPanoly window;
+    void newGame() { ui().mnuNovaHra->trigger(); }
 };
 
 TEST_F(Play, TheCountEnablesThePlayersControls) {
@@ -53,9 +43,9 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     click(panel().chkPCHrac[2]);
     EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
     EXPECT_EQ(panel().optZacina[2]->text(), "PC");
-    EXPECT_EQ(window.controls().lblJmenoHrace[2]->text(), "PC");
+    EXPECT_EQ(ui().lblJmenoHrace[2]->text(), "PC");
     click(panel().chkPCHrac[2]);
-    EXPECT_EQ(window.controls().lblJmenoHrace[2]->text(), "hráč 2");
+    EXPECT_EQ(ui().lblJmenoHrace[2]->text(), "hráč 2");
 
     QLineEdit* box = panel().txtJmenoHrace[1];
     box->setFocus();
@@ -66,13 +56,13 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
         QApplication::sendEvent(box, &press);
     }
     EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
-    QLabel* label = window.controls().lblJmenoHrace[1];
+    QLabel* label = ui().lblJmenoHrace[1];
     EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
     EXPECT_EQ(label->pos(), QPoint(91, 30)) << "a long name widens the label to the right";
     EXPECT_GE(label->width(), label->sizeHint().width());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(window.controls().lblJmenoHrace[1]->text(), "");
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), "");
     EXPECT_EQ(panel().optZacina[1]->text(), "");
 }
 
@@ -84,13 +74,13 @@ TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
     EXPECT_TRUE(panel().optZacina[4]->isChecked());
     click(panel().cmdStart);
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_TRUE(window.controls().picUvod->isVisible());
+    EXPECT_TRUE(ui().picUvod->isVisible());
     click(panel().optZacina[2]);
     click(panel().cmdStart);
     EXPECT_FALSE(panel().isVisible());
-    EXPECT_FALSE(window.controls().picUvod->isVisible());
-    for (int k = 1; k <= 16; ++k) EXPECT_EQ(window.controls().imgFig[k]->isVisible(), k <= 8);
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(window.controls().lblJmenoHrace[p]->isVisible());
+    EXPECT_FALSE(ui().picUvod->isVisible());
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(ui().imgFig[k]->isVisible(), k <= 8);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(ui().lblJmenoHrace[p]->isVisible());
 }
 
 // One person plays a whole game by clicking the die and the first enabled piece.
@@ -138,8 +128,8 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     newGame();
     click(panel().chkPCHrac[1]);
     click(panel().cmdStart);
-    EXPECT_FALSE(window.controls().imgKostka[0]->isEnabled());
-    click(window.controls().imgKostka[0]);
+    EXPECT_FALSE(ui().imgKostka[0]->isEnabled());
+    click(ui().imgKostka[0]);
     EXPECT_EQ(hra().state.PocetHodu, 0);
     random.push(rFor(2, 1, 5), 200);
     clock.advance(1000);  // the computer throws a 2: nothing can move
@@ -152,7 +142,7 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     click(panel().cmdStart);
     random.push(rFor(4, 1, 5), 20);
     clock.advance(1500);
-    window.controls().mnuKonec->trigger();
+    ui().mnuKonec->trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(clock.anyRunning()) << "no pending tick may run after End";
     const GameState before = hra().state;

@@ -21,53 +21,23 @@
 #include "layout_keys.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
 
-class Setups : public ::testing::Test {
+class Setups : public testing::WindowFixture<> {
 protected:
-    Setups() : window(clock, &random) {
-        window.hra().addListener(moves);
-        window.show();
-    }
-    ~Setups() override { window.hra().removeListener(moves); }
+    Setups() { hra().addListener(moves); }
+    ~Setups() override { hra().removeListener(moves); }
 
-    static void click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
-    }
-    SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
-    Hra& hra() { return window.hra(); }
     // Four people, `first` starts.
     void start(int first) {
-        window.controls().mnuNovaHra->trigger();
-        click(panel().optPocetHracu[4]);
-        click(panel().optZacina[first]);
-        click(panel().cmdStart);
-        ASSERT_FALSE(panel().isVisible());
+        startByMouse(4, {}, first);
         ASSERT_EQ(hra().state.NaTahu, first);
     }
-    void rollTo(int face) {
-        random.r = rFor(face, 1, 5);
-        clock.advance(kDieTickMs);
-    }
-    // A key as the focused control gets it from the platform.
-    void key(int k, const QString& text = {}, Qt::KeyboardModifiers mods = {}, quint32 scanCode = 0) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.focusWidget();
-        if (!target) target = &window;
-        QKeyEvent event(QEvent::KeyPress, k, mods, scanCode, 0, 0, text);
-        QApplication::sendEvent(target, &event);
-    }
-    // Puts piece k on `position` as the board's record says after a move.
-    void place(int k, int position) {
-        hra().state.Pozice[k] = static_cast<i16>(position);
-        hra().board.movePiece(k, kTrasa[position]);
-    }
 
-    ChosenFace random;
-    VirtualClock clock;
     EventCounter moves;
-    FrmPanoly window;
 };
 
 // --- Keys of every layout, for every player on turn ------------------------
@@ -145,11 +115,11 @@ class LongName : public Setups, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
     const int player = GetParam();
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     for (int p = 1; p <= kPlayers; ++p) {
         panel().txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
-        for (QChar ch : QStringLiteral("Dlouhé jméno hráčky Žofie Wágnerové-Šťastné")) key(0, QString(ch));
+        type(QStringLiteral("Dlouhé jméno hráčky Žofie Wágnerové-Šťastné"));
     }
     click(panel().optZacina[player]);
     click(panel().cmdStart);
@@ -159,7 +129,7 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
     for (int square = 1; square <= kRingSquares; ++square) {
         const QRect piece(kTrasa[square].x, kTrasa[square].y, kPieceWidth, kPieceHeight);
         for (int p = 1; p <= kPlayers; ++p)
-            if (window.controls().lblJmenoHrace[p]->geometry().intersects(piece)) {
+            if (ui().lblJmenoHrace[p]->geometry().intersects(piece)) {
                 under.push_back(square);
                 break;
             }
@@ -168,6 +138,9 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
     int tried = 0;
     for (int square : under) {
         for (const bool topEdge : {false, true}) {
+            // A new game with the same names, the same player to start.
+            ui().mnuNovaHra->trigger();
+            click(panel().cmdStart);
             const int k = firstPiece(player);
             place(k, square);
             hra().board.showLabel(player, true);  // as the blink shows it
@@ -175,31 +148,25 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             key(Qt::Key_Space);
             ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
             const QPoint inPiece(kPieceWidth / 2, topEdge ? 1 : kPieceHeight / 2);
-            const QPoint onBoard = window.controls().imgFig[k]->mapTo(window.controls().boardWidget, inPiece);
+            const QPoint onBoard = ui().imgFig[k]->mapTo(ui().boardWidget, inPiece);
             QLabel* label = nullptr;
             for (int p = 1; p <= kPlayers; ++p)
-                if (window.controls().lblJmenoHrace[p]->isVisible() && window.controls().lblJmenoHrace[p]->geometry().contains(onBoard))
-                    label = window.controls().lblJmenoHrace[p];
+                if (ui().lblJmenoHrace[p]->isVisible() && ui().lblJmenoHrace[p]->geometry().contains(onBoard))
+                    label = ui().lblJmenoHrace[p];
             if (label) ++tried;
             // The pointer over it, as the mouse crossing into it sets it.
-            QCursor::setPos(window.controls().boardWidget->mapToGlobal(onBoard));
+            QCursor::setPos(ui().boardWidget->mapToGlobal(onBoard));
             // Wayland lets no client place the pointer: Qt learns where it
             // is from the window's pointer events instead.
-            if (QCursor::pos() != window.controls().boardWidget->mapToGlobal(onBoard))
-                QTest::mouseMove(window.windowHandle(), window.controls().boardWidget->mapTo(&window, onBoard));
-            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(window.controls().boardWidget->mapToGlobal(onBoard)));
-            QApplication::sendEvent(window.controls().imgFig[k], &enter);
-            EXPECT_EQ(window.controls().boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
+            if (QCursor::pos() != ui().boardWidget->mapToGlobal(onBoard))
+                QTest::mouseMove(window.windowHandle(), ui().boardWidget->mapTo(&window, onBoard));
+            QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(ui().boardWidget->mapToGlobal(onBoard)));
+            QApplication::sendEvent(ui().imgFig[k], &enter);
+            EXPECT_EQ(ui().boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
             // A real click: the window finds the control under the mouse.
             const int before = moves.moves;
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.controls().boardWidget->mapTo(&window, onBoard));
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, ui().boardWidget->mapTo(&window, onBoard));
             EXPECT_EQ(moves.moves, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
-            // Back to the player: a move of 1 ends the turn.
-            hra().state.NaTahu = static_cast<i16>(player);
-            hra().tmrCekaniKostky.stop();
-            hra().tmrPCKostka.stop();
-            hra().board.enableDie(true);
-            place(k, 0);
         }
     }
     EXPECT_GE(tried, 3) << "clicks that landed on a label";
@@ -210,17 +177,17 @@ INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Range(1, kPlayers + 1));
 // --- F2 and Enter -------------------------------------------------------------
 
 TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
-    ASSERT_EQ(window.focusWidget(), window.controls().boardWidget);
+    ASSERT_EQ(window.focusWidget(), ui().boardWidget);
     QApplication::setActiveWindow(&window);  // shortcuts work in the active window
-    QTest::keyClick(window.controls().boardWidget, Qt::Key_F2);
+    QTest::keyClick(ui().boardWidget, Qt::Key_F2);
     ASSERT_TRUE(panel().isVisible());
     EXPECT_EQ(window.focusWidget(), panel().txtJmenoHrace[1]);
-    for (QChar ch : QStringLiteral("Eliška")) key(0, QString(ch));
+    type(QStringLiteral("Eliška"));
     EXPECT_EQ(hra().panel.name(1), "Eliška");
     key(Qt::Key_Return);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(hra().personMayThrow());
-    EXPECT_EQ(window.focusWidget(), window.controls().boardWidget) << "the board takes the keyboard for play";
+    EXPECT_EQ(window.focusWidget(), ui().boardWidget) << "the board takes the keyboard for play";
     rollTo(3);
     key(Qt::Key_Space);
     EXPECT_EQ(moves.throws, 1);
@@ -230,7 +197,7 @@ TEST_F(Setups, EnterAnywhereInThePanelPressesStart) {
     for (QWidget* w : std::initializer_list<QWidget*>{panel().txtJmenoHrace[2], panel().chkPCHrac[1],
                                                       panel().optPocetHracu[2], panel().optZacina[0],
                                                       panel().cmdStart}) {
-        window.controls().mnuNovaHra->trigger();
+        ui().mnuNovaHra->trigger();
         click(panel().optPocetHracu[2]);
         w->setFocus();
         key(Qt::Key_Enter, {}, Qt::KeypadModifier);
@@ -244,7 +211,7 @@ TEST_F(Setups, EnterOnARefusedStartLeavesThePanelAndTheGame) {
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
     const GameState before = hra().state;
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     click(panel().optZacina[4]);
     click(panel().optPocetHracu[2]);  // player 4 who starts no longer takes part
@@ -272,21 +239,21 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     ASSERT_EQ(QApplication::activeModalWidget(), info.data());
     const QString press = QAccessibleActionInterface::pressAction();
     const QString toggle = QAccessibleActionInterface::toggleAction();
-    accessibleAction(window.controls().imgKostka[0], press);
+    accessibleAction(ui().imgKostka[0], press);
     EXPECT_EQ(moves.throws, 0) << "the die";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     key(Qt::Key_Space);
     ASSERT_EQ(moves.throws, 1);
     info = info::FrmBorvan::open(clock, &window);
-    for (int k = 1; k <= 4; ++k) accessibleAction(window.controls().imgFig[k], press);
+    for (int k = 1; k <= 4; ++k) accessibleAction(ui().imgFig[k], press);
     EXPECT_EQ(moves.moves, 0) << "an offered piece";
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     EXPECT_FALSE(hra().panel.visible()) << "the menu";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     const SetupPanel settings = hra().panel;
     info = info::FrmBorvan::open(clock, &window);
     accessibleAction(panel().optPocetHracu[1], toggle);
@@ -313,7 +280,7 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
 }
 
 TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     QLineEdit* box = panel().txtJmenoHrace[1];
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("Eli"));
@@ -321,7 +288,7 @@ TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {
     QTimer::singleShot(0, [] {
         if (QWidget* info = QApplication::activeModalWidget()) info->close();
     });
-    window.controls().mnuInfo->trigger();  // returns once Info has closed
+    ui().mnuInfo->trigger();  // returns once Info has closed
     EXPECT_EQ(window.focusWidget(), box);
     EXPECT_EQ(box->cursorPosition(), 2);
 }

@@ -11,27 +11,27 @@
 #include "name_label.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
 
-TEST(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
-    ScriptedRandom random;
-    VirtualClock clock;
-    FrmPanoly window(clock, &random);
-    window.show();
-    window.controls().mnuNovaHra->trigger();
-    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
-    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
+// No die is scripted: the faces are shown straight through the board's record.
+using BoardDrawing = testing::WindowFixture<ScriptedRandom>;
+
+TEST_F(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
+    ui().mnuNovaHra->trigger();
+    click(panel().cmdStart);
+    ASSERT_FALSE(panel().isVisible());
 
     const QRect die(kDiePosition.x, kDiePosition.y, kDieSize, kDieSize);
     const QImage board = QImage(QStringLiteral(":/pictures/board.jpg")).convertToFormat(QImage::Format_RGB32);
     // Every face, then the first again: a face shown before comes back.
     for (int face : {3, 1, 2, 4, 5, 6, 3}) {
-        window.hra().board.showDieFace(face);
+        hra().board.showDieFace(face);
         QImage want = board.copy(die);
         QPainter(&want).drawImage(0, 0, QImage(QStringLiteral(":/pictures/die%1.gif").arg(face)));
-        EXPECT_EQ(differing(window.controls().boardWidget->grab(die).toImage(), want), 0) << "face " << face;
+        EXPECT_EQ(differing(ui().boardWidget->grab(die).toImage(), want), 0) << "face " << face;
     }
 }
 

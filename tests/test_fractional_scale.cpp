@@ -17,7 +17,7 @@
 #include "frm_panoly.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
-#include "window_start.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
@@ -72,24 +72,19 @@ QImage resized(const QImage& image, QSize size) {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-TEST(FractionalScale, TheBoardIsTheTwoTimesBoardMadeSmaller) {
-    ChosenFace random;
-    VirtualClock clock;
-    FrmPanoly window(clock, &random);
-    window.show();
+using FractionalScale = testing::WindowFixture<>;
+
+TEST_F(FractionalScale, TheBoardIsTheTwoTimesBoardMadeSmaller) {
     ASSERT_EQ(window.devicePixelRatio(), kRatio);
+    startByMouse(4);
+    rollTo(4);
 
-    startByMouse(window, 4, 1);
-    random.r = rFor(4, 1, 5);
-    clock.advance(kDieTickMs);
-    ASSERT_EQ(window.hra().board.dieFace(), 4);
-
-    const QImage shown = window.controls().boardWidget->grab().toImage();
+    const QImage shown = ui().boardWidget->grab().toImage();
     // The name labels' text is drawn by the window, not from the pictures.
     std::vector<QRect> labels;
     for (int pl = 1; pl <= kPlayers; ++pl)
-        if (window.controls().lblJmenoHrace[pl]->isVisible()) {
-            const QRectF logical = window.controls().lblJmenoHrace[pl]->geometry();
+        if (ui().lblJmenoHrace[pl]->isVisible()) {
+            const QRectF logical = ui().lblJmenoHrace[pl]->geometry();
             const QRectF device(logical.topLeft() * kRatio, logical.size() * kRatio);
             labels.push_back(device.toAlignedRect().adjusted(-1, -1, 1, 1));
         }

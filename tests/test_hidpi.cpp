@@ -14,7 +14,7 @@
 #include "image_control.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
-#include "window_start.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
@@ -26,34 +26,26 @@ QImage twin(const char* path) {
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-class HiDpi : public ::testing::Test {
+class HiDpi : public testing::WindowFixture<> {
 protected:
-    HiDpi() : window(clock, &random) {
-        window.show();
-    }
     // The board as the screen shows it, in device pixels.
-    QImage board() { return window.controls().boardWidget->grab().toImage(); }
+    QImage board() { return ui().boardWidget->grab().toImage(); }
     static QRect device(const QRect& logical) {
         return {logical.topLeft() * 2, logical.size() * 2};
     }
     void start() {
-        startByMouse(window, 2, 1);
-        random.r = rFor(4, 1, 5);
-        clock.advance(kDieTickMs);
+        startByMouse(2);
+        rollTo(4);
     }
-
-    ChosenFace random;
-    VirtualClock clock;
-    FrmPanoly window;
 };
 
 TEST_F(HiDpi, TheBoardIs1130DevicePixelsUnderTheMenu) {
     ASSERT_EQ(window.devicePixelRatio(), 2.0);
-    EXPECT_EQ(window.controls().boardWidget->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
+    EXPECT_EQ(ui().boardWidget->size(), QSize(kBoardSize, kBoardSize)) << "the layout stays in logical pixels";
     const QImage whole = window.grab().toImage();
     const int menu = window.menuBar()->height();
     EXPECT_EQ(whole.size(), QSize(2 * kBoardSize, 2 * (kBoardSize + menu)));
-    EXPECT_EQ(window.controls().boardWidget->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
+    EXPECT_EQ(ui().boardWidget->mapTo(&window, QPoint(0, 0)), QPoint(0, menu));
     // The board starts right under the menu, in device pixels too.
     const QImage intro = twin(":/pictures/intro@2x.jpg");
     EXPECT_EQ(differing(whole.copy(0, 2 * menu, 2 * kBoardSize, 2 * kBoardSize), intro), 0);
@@ -72,22 +64,22 @@ TEST_F(HiDpi, TheBoardDieAndPiecesAreTheirTwinsAtTwiceTheirPlaces) {
         QPainter p(&want);  // the twin has a ratio of 2: the painter works in logical pixels
         p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), twin(":/pictures/die4@2x.png"));
         for (int k = 1; k <= kPieces; ++k) {
-            if (!window.controls().imgFig[k]->isVisible()) continue;
-            const Point at = window.hra().board.piece(k).pos;
-            EXPECT_EQ(window.controls().imgFig[k]->pos(), QPoint(at.x, at.y));
+            if (!ui().imgFig[k]->isVisible()) continue;
+            const Point at = hra().board.piece(k).pos;
+            EXPECT_EQ(ui().imgFig[k]->pos(), QPoint(at.x, at.y));
             const QByteArray path = ":/pictures/piece" + QByteArray::number(ownerOf(k)) + "@2x.png";
             p.drawImage(QPoint(at.x, at.y), twin(path.constData()));
         }
     }
     std::vector<QRect> labels;
     for (int pl = 1; pl <= kPlayers; ++pl)
-        if (window.controls().lblJmenoHrace[pl]->isVisible()) labels.push_back(device(window.controls().lblJmenoHrace[pl]->geometry()));
+        if (ui().lblJmenoHrace[pl]->isVisible()) labels.push_back(device(ui().lblJmenoHrace[pl]->geometry()));
     EXPECT_EQ(differing(board(), want, labels), 0);
 }
 
 TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     start();
-    Board& model = window.hra().board;
+    Board& model = hra().board;
     model.movePodium({0, 0});
     model.showPodium(0, true);
     model.setSlotPlayer(1, 2);
@@ -96,8 +88,8 @@ TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     {
         QPainter p(&want);
         const QRect slot(kPodiumSlot[1].x, kPodiumSlot[1].y, kPieceWidth, kPieceHeight);
-        EXPECT_EQ(window.controls().picStupne[1]->geometry(), slot);
-        p.fillRect(slot, window.controls().picStupne[1]->palette().color(QPalette::Base));
+        EXPECT_EQ(ui().picStupne[1]->geometry(), slot);
+        p.fillRect(slot, ui().picStupne[1]->palette().color(QPalette::Base));
         p.drawImage(slot.topLeft(), twin(":/pictures/piece2@2x.png"));
     }
     EXPECT_EQ(differing(board(), want), 0);

@@ -13,42 +13,35 @@
 #include "image_compare.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
-#include "window_start.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
 
-class OfferMarks : public ::testing::Test {
-protected:
-    OfferMarks() : window(clock, &random) { window.show(); }
+// The face the test chooses, or, for a whole game, the game's own generator
+// on the virtual clock.
+struct Chance final : RandomSource {
+    double r = 0.5;
+    std::optional<MixedRandom> game;
+    double next() override { return game ? game->next() : r; }
+};
 
+class OfferMarks : public testing::WindowFixture<Chance> {
+protected:
     // Two players, the first starts; the second is the computer if asked.
     void start(bool computerSecond = false) {
-        if (!computerSecond) return startByMouse(window, 2, 1);
-        window.controls().mnuNovaHra->trigger();
-        SetupPanelWidget& panel = *window.controls().frmStartHry;
-        QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(panel.optZacina[1], Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
-        ASSERT_FALSE(panel.isVisible());
+        if (computerSecond)
+            startByMouse(2, {2});
+        else
+            startByMouse(2);
     }
-    void rollTo(int face) {
-        random.r = rFor(face, 1, 5);
-        clock.advance(kDieTickMs);
-    }
-    void clickDie() { QTest::mouseClick(window.controls().imgKostka[0], Qt::LeftButton); }
-    void clickPiece(int k) { QTest::mouseClick(window.controls().imgFig[k], Qt::LeftButton); }
-    void key(int k, const QString& text) {
-        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-        QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(target, &event);
-    }
+    void clickDie() { QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton); }
+    void clickPiece(int k) { QTest::mouseClick(ui().imgFig[k], Qt::LeftButton); }
 
     // The board as the screen shows it, in device pixels.
     QImage board() {
         QApplication::processEvents();
-        return window.controls().boardWidget->grab().toImage();
+        return ui().boardWidget->grab().toImage();
     }
     QRect device(const QRect& logical) const {
         const qreal dpr = window.devicePixelRatioF();
@@ -57,46 +50,34 @@ protected:
     // What changes on the board without any offer: the die's face and the
     // blinking name of the player on turn.
     std::vector<QRect> alwaysChanging() const {
-        std::vector<QRect> out{device(window.controls().imgKostka[0]->geometry())};
-        for (int p = 1; p <= kPlayers; ++p) out.push_back(device(window.controls().lblJmenoHrace[p]->geometry()));
+        std::vector<QRect> out{device(ui().imgKostka[0]->geometry())};
+        for (int p = 1; p <= kPlayers; ++p) out.push_back(device(ui().lblJmenoHrace[p]->geometry()));
         return out;
     }
     std::vector<QRect> markAreas() const {
         std::vector<QRect> out;
-        for (const OfferMark& m : window.controls().boardWidget->offerMarks()) out.push_back(device(BoardWidget::markArea(m)));
+        for (const OfferMark& m : ui().boardWidget->offerMarks()) out.push_back(device(BoardWidget::markArea(m)));
         return out;
+    }
+    // The offered pieces' keys: the number each mark shows.
+    std::vector<int> keysShown() const {
+        std::vector<int> keys;
+        for (const OfferMark& m : ui().boardWidget->offerMarks()) keys.push_back(m.key);
+        return keys;
     }
     static int differingIn(const QImage& a, const QImage& b, const QRect& area) {
         return differing(a.copy(area), b.copy(area));
     }
 
-    // The face the test chooses, or, for a whole game, the game's own
-    // generator on the virtual clock.
-    struct Chance final : RandomSource {
-        double r = 0.5;
-        std::optional<MixedRandom> game;
-        double next() override { return game ? game->next() : r; }
-    };
-
-    Chance random;
-    VirtualClock clock;
-    FrmPanoly window;
 };
-
-// The offered pieces' keys: the number each mark shows.
-std::vector<int> keysShown(const FrmPanoly& window) {
-    std::vector<int> keys;
-    for (const OfferMark& m : window.controls().boardWidget->offerMarks()) keys.push_back(m.key);
-    return keys;
-}
 
 TEST_F(OfferMarks, AnOfferRingsItsPiecesAndChangesNothingElse) {
     start();
     const QImage before = board();
     rollTo(6);
     clickDie();
-    ASSERT_TRUE(window.hra().personMayMove(1));
-    ASSERT_EQ(window.controls().boardWidget->offerMarks().size(), 4u) << "a 6 offers every piece in the yard";
+    ASSERT_TRUE(hra().personMayMove(1));
+    ASSERT_EQ(ui().boardWidget->offerMarks().size(), 4u) << "a 6 offers every piece in the yard";
     const QImage offered = board();
 
     std::vector<QRect> outside = alwaysChanging();
@@ -104,7 +85,7 @@ TEST_F(OfferMarks, AnOfferRingsItsPiecesAndChangesNothingElse) {
     EXPECT_EQ(differing(offered, before, outside), 0) << "only the marks are new";
     for (const QRect& r : markAreas())
         EXPECT_GT(differingIn(offered, before, r), r.width()) << "a ring shows around every offered piece";
-    for (int k = 5; k <= 8; ++k) EXPECT_FALSE(window.hra().personMayMove(k));
+    for (int k = 5; k <= 8; ++k) EXPECT_FALSE(hra().personMayMove(k));
 }
 
 TEST_F(OfferMarks, AMoveTakesTheRingsAway) {
@@ -112,13 +93,13 @@ TEST_F(OfferMarks, AMoveTakesTheRingsAway) {
     const QImage before = board();
     rollTo(6);
     clickDie();
-    const QRect from = device(window.controls().imgFig[1]->geometry());
+    const QRect from = device(ui().imgFig[1]->geometry());
     clickPiece(1);
-    ASSERT_EQ(window.hra().state.Pozice[1], 1);
-    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
+    ASSERT_EQ(hra().state.Pozice[1], 1);
+    EXPECT_TRUE(ui().boardWidget->offerMarks().empty());
     std::vector<QRect> skip = alwaysChanging();
     skip.push_back(from);
-    skip.push_back(device(window.controls().imgFig[1]->geometry()));
+    skip.push_back(device(ui().imgFig[1]->geometry()));
     EXPECT_EQ(differing(board(), before, skip), 0) << "no ring is left around the yard";
 }
 
@@ -128,17 +109,17 @@ TEST_F(OfferMarks, NewGameTakesTheRingsAwayAndEscapeBringsThemBack) {
     rollTo(6);
     clickDie();
     const QImage offered = board();
-    const std::vector<OfferMark> marks = window.controls().boardWidget->offerMarks();
+    const std::vector<OfferMark> marks = ui().boardWidget->offerMarks();
 
-    window.controls().mnuNovaHra->trigger();
-    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
+    ui().mnuNovaHra->trigger();
+    EXPECT_TRUE(ui().boardWidget->offerMarks().empty());
     std::vector<QRect> skip = alwaysChanging();
-    skip.push_back(device(window.controls().frmStartHry->geometry()));
+    skip.push_back(device(panel().geometry()));
     EXPECT_EQ(differing(board(), before, skip), 0) << "the board as before the offer, the panel aside";
 
     key(Qt::Key_Escape, QString());
-    ASSERT_FALSE(window.controls().frmStartHry->isVisible());
-    EXPECT_EQ(window.controls().boardWidget->offerMarks(), marks);
+    ASSERT_FALSE(panel().isVisible());
+    EXPECT_EQ(ui().boardWidget->offerMarks(), marks);
     EXPECT_EQ(differing(board(), offered, alwaysChanging()), 0) << "the same offer, drawn the same";
 }
 
@@ -147,55 +128,49 @@ TEST_F(OfferMarks, StartAndTheEndOfTheGameLeaveNoRing) {
     const QImage before = board();
     rollTo(6);
     clickDie();
-    window.controls().mnuNovaHra->trigger();
-    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
-    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
+    ui().mnuNovaHra->trigger();
+    click(panel().cmdStart);
+    EXPECT_TRUE(ui().boardWidget->offerMarks().empty());
     EXPECT_EQ(differing(board(), before, alwaysChanging()), 0) << "a new game's board, with no ring";
 
     // The last piece into the home ends a one-player game on the podium.
-    window.controls().mnuNovaHra->trigger();
-    QTest::mouseClick(window.controls().frmStartHry->optPocetHracu[1], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
-    Hra& hra = window.hra();
-    for (int k = 1; k <= 3; ++k) {
-        hra.state.Pozice[k] = static_cast<i16>(kHomeOffset + 5 - k);
-        hra.board.movePiece(k, kDomecek[5 - k]);
-    }
-    hra.state.Pozice[4] = kRingSquares;
-    hra.board.movePiece(4, kTrasa[kRingSquares]);
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[1]);
+    click(panel().cmdStart);
+    for (int k = 1; k <= 3; ++k) place(k, kHomeOffset + 5 - k);
+    place(4, kRingSquares);
     rollTo(1);
     clickDie();
-    ASSERT_TRUE(hra.personMayMove(4));
-    ASSERT_EQ(window.controls().boardWidget->offerMarks().size(), 1u);
+    ASSERT_TRUE(hra().personMayMove(4));
+    ASSERT_EQ(ui().boardWidget->offerMarks().size(), 1u);
     clickPiece(4);
-    ASSERT_TRUE(hra.gameOver());
-    EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty());
+    ASSERT_TRUE(hra().gameOver());
+    EXPECT_TRUE(ui().boardWidget->offerMarks().empty());
 }
 
 TEST_F(OfferMarks, TheComputersPiecesAreNeverMarked) {
     random.game.emplace(3, [this] { return clock.now(); });
     start(/*computerSecond=*/true);
-    Hra& hra = window.hra();
     int personOffers = 0;
     int computerOffers = 0;
-    for (int step = 0; step < 20'000 && !hra.gameOver(); ++step) {
+    for (int step = 0; step < 20'000 && !hra().gameOver(); ++step) {
         clock.advance(kDieTickMs);
-        if (hra.personMayThrow()) clickDie();
+        if (hra().personMayThrow()) clickDie();
         bool computerOffered = false;
-        for (int k = 5; k <= 8; ++k) computerOffered = computerOffered || hra.board.piece(k).enabled;
+        for (int k = 5; k <= 8; ++k) computerOffered = computerOffered || hra().board.piece(k).enabled;
         if (computerOffered) {
             ++computerOffers;
-            EXPECT_TRUE(window.controls().boardWidget->offerMarks().empty()) << "step " << step;
+            EXPECT_TRUE(ui().boardWidget->offerMarks().empty()) << "step " << step;
         }
         for (int k = 1; k <= 4; ++k)
-            if (hra.personMayMove(k)) {
+            if (hra().personMayMove(k)) {
                 ++personOffers;
-                EXPECT_FALSE(window.controls().boardWidget->offerMarks().empty()) << "step " << step;
+                EXPECT_FALSE(ui().boardWidget->offerMarks().empty()) << "step " << step;
                 clickPiece(k);
                 break;
             }
     }
-    EXPECT_TRUE(hra.gameOver());
+    EXPECT_TRUE(hra().gameOver());
     EXPECT_GT(personOffers, 10);
     EXPECT_GT(computerOffers, 10);
 }
@@ -204,15 +179,15 @@ TEST_F(OfferMarks, TheMouseAloneNeverBringsTheKeysNumbers) {
     start();
     rollTo(6);
     clickDie();
-    EXPECT_EQ(keysShown(window), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(keysShown(), (std::vector<int>{0, 0, 0, 0}));
     const QImage ringed = board();
 
     // S, a key of the board that changes nothing in the game, brings them.
     key(Qt::Key_S, QStringLiteral("s"));
-    EXPECT_EQ(keysShown(window), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(keysShown(), (std::vector<int>{1, 2, 3, 4}));
     const QImage numbered = board();
     std::vector<QRect> discs = alwaysChanging();
-    for (const OfferMark& m : window.controls().boardWidget->offerMarks()) {
+    for (const OfferMark& m : ui().boardWidget->offerMarks()) {
         const QRect disc = device(QRect(m.piece + QPoint(kPieceWidth + 3 - 9, 7 - 9), QSize(18, 18)));
         EXPECT_GT(differingIn(numbered, ringed, disc), disc.width()) << "the number beside piece " << m.key;
         discs.push_back(disc);
@@ -225,11 +200,11 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     const QImage before = board();
     rollTo(6);
     key(Qt::Key_Space, QStringLiteral(" "));
-    ASSERT_TRUE(window.hra().personMayMove(1));
-    EXPECT_EQ(keysShown(window), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_TRUE(hra().personMayMove(1));
+    EXPECT_EQ(keysShown(), (std::vector<int>{1, 2, 3, 4}));
     const QImage numbered = board();
     std::vector<QImage> discs;
-    for (const OfferMark& m : window.controls().boardWidget->offerMarks()) {
+    for (const OfferMark& m : ui().boardWidget->offerMarks()) {
         const QRect disc = device(QRect(m.piece + QPoint(kPieceWidth + 3 - 6, 7 - 6), QSize(12, 12)));
         EXPECT_GT(differingIn(numbered, before, disc), disc.width()) << "a number beside piece " << m.key;
         discs.push_back(numbered.copy(disc));
@@ -237,18 +212,18 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     EXPECT_NE(discs[0], discs[1]) << "each piece its own number";
 
     // The number a mark shows is the key that moves the piece it marks.
-    const OfferMark third = window.controls().boardWidget->offerMarks()[2];
+    const OfferMark third = ui().boardWidget->offerMarks()[2];
     key(Qt::Key_0 + third.key, QString::number(third.key));
     int moved = 0;
     for (int k = 1; k <= 4; ++k)
-        if (window.hra().state.Pozice[k] != 0) moved = k;
+        if (hra().state.Pozice[k] != 0) moved = k;
     ASSERT_NE(moved, 0);
     EXPECT_EQ(QPoint(kZaklad[moved].x, kZaklad[moved].y), third.piece);
 
     // Once used, the keyboard's numbers stay, also for a throw by the mouse.
     rollTo(6);
     clickDie();
-    for (int key : keysShown(window)) EXPECT_NE(key, 0);
+    for (int key : keysShown()) EXPECT_NE(key, 0);
 }
 
 }  // namespace

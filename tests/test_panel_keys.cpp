@@ -14,6 +14,7 @@
 #include "frm_panoly.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly {
 namespace {
@@ -35,40 +36,17 @@ QString nameOf(const QWidget* w) {
                                                     : QString());
 }
 
-class PanelKeys : public ::testing::Test {
+class PanelKeys : public testing::WindowFixture<> {
 protected:
-    PanelKeys() : window(clock, &random) {
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
-    Hra& hra() { return window.hra(); }
-    // Sent where the keyboard is, as a real key would be.
-    void key(int k, Qt::KeyboardModifiers mods = {}) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
-        QTest::keyClick(target, static_cast<Qt::Key>(k), mods);
-    }
-    void click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
-    }
+    PanelKeys() { QApplication::setActiveWindow(&window); }
     // Four players, the fourth the computer, the first starts; then a throw
     // of 6 that offers the first player's pieces.
     void startAndOffer() {
-        window.controls().mnuNovaHra->trigger();
-        click(panel().optPocetHracu[4]);
-        click(panel().chkPCHrac[4]);
-        click(panel().optZacina[1]);
-        click(panel().cmdStart);
-        ASSERT_FALSE(panel().isVisible());
-        random.r = rFor(6, 1, 5);
-        clock.advance(kDieTickMs);
-        QTest::mouseClick(window.controls().imgKostka[0], Qt::LeftButton);
+        startByMouse(4, {4});
+        rollTo(6);
+        QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
         ASSERT_TRUE(hra().personMayMove(1));
     }
-
-    ChosenFace random;
-    VirtualClock clock;
-    FrmPanoly window;
 };
 
 TEST_F(PanelKeys, TheThemeIsTheOneAsked) {
@@ -85,14 +63,14 @@ TEST_F(PanelKeys, TheThemeIsTheOneAsked) {
 TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
     for (const int enter : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         for (std::size_t i = 0; i < panelControls(panel()).size(); ++i) {
-            window.controls().mnuNovaHra->trigger();
+            ui().mnuNovaHra->trigger();
             click(panel().optPocetHracu[4]);
             click(panel().optZacina[1]);
             QWidget* w = panelControls(panel())[i];
             w->setFocus(Qt::TabFocusReason);
             ASSERT_EQ(QApplication::focusWidget(), w) << nameOf(w).toStdString();
             const bool computer = panel().chkPCHrac[2]->isChecked();
-            key(enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            keyClick(enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             EXPECT_FALSE(panel().isVisible()) << nameOf(w).toStdString();
             EXPECT_EQ(hra().state.PocetHracu, 4) << nameOf(w).toStdString();
             EXPECT_EQ(panel().chkPCHrac[2]->isChecked(), computer) << "Enter ticks no box: " << nameOf(w).toStdString();
@@ -106,11 +84,11 @@ TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
         const GameState state = hra().state;
         std::array<bool, kPieces + 1> enabled{};
         for (int k = 1; k <= kPieces; ++k) enabled[k] = hra().board.piece(k).enabled;
-        window.controls().mnuNovaHra->trigger();
+        ui().mnuNovaHra->trigger();
         ASSERT_TRUE(panel().isVisible());
         if (!w->isEnabled()) continue;
         w->setFocus(Qt::TabFocusReason);
-        key(Qt::Key_Escape);
+        keyClick(Qt::Key_Escape);
         EXPECT_FALSE(panel().isVisible()) << nameOf(w).toStdString();
         EXPECT_EQ(hra().state.Pozice, state.Pozice);
         EXPECT_EQ(hra().state.NaTahu, state.NaTahu);
@@ -118,24 +96,24 @@ TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
         EXPECT_EQ(hra().state.PocetHracu, state.PocetHracu);
         for (int k = 1; k <= kPieces; ++k) EXPECT_EQ(hra().board.piece(k).enabled, enabled[k]) << "piece " << k;
         EXPECT_TRUE(hra().personMayMove(1)) << "the offer stands: " << nameOf(w).toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), window.controls().boardWidget) << "the board has the keyboard again";
+        EXPECT_EQ(QApplication::focusWidget(), ui().boardWidget) << "the board has the keyboard again";
     }
     // The game goes on from there: the offered piece moves.
-    QTest::mouseClick(window.controls().imgFig[1], Qt::LeftButton);
+    QTest::mouseClick(ui().imgFig[1], Qt::LeftButton);
     EXPECT_EQ(hra().state.Pozice[1], 1);
 }
 
 TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
     startAndOffer();
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[3]);
     click(panel().chkPCHrac[2]);
     click(panel().optZacina[0]);
-    key(Qt::Key_Escape);
+    keyClick(Qt::Key_Escape);
     ASSERT_FALSE(panel().isVisible());
     EXPECT_EQ(hra().state.PocetHracu, 4) << "the game behind the panel keeps its players";
 
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     EXPECT_TRUE(panel().optPocetHracu[3]->isChecked());
     EXPECT_TRUE(panel().chkPCHrac[2]->isChecked());
     EXPECT_TRUE(panel().optZacina[0]->isChecked());
@@ -144,10 +122,10 @@ TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
 
 TEST_F(PanelKeys, TabNeverStopsBehindTheOpenPanel) {
     startAndOffer();
-    window.controls().mnuNovaHra->trigger();
+    ui().mnuNovaHra->trigger();
     for (const bool back : {false, true}) {
         for (int i = 0; i < 40; ++i) {
-            key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            keyClick(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
             QWidget* w = QApplication::focusWidget();
             ASSERT_NE(w, nullptr);
             EXPECT_TRUE(panel().isAncestorOf(w)) << "Tab " << i << " reached " << nameOf(w).toStdString();

@@ -45,6 +45,13 @@ protected:
         QKeyEvent event(QEvent::KeyPress, k, mods, scanCode, 0, 0, text, autoRepeat);
         QApplication::sendEvent(target, &event);
     }
+    // A press and its release where the keyboard is, as a real key gives
+    // them (a button the platform theme presses with a key is clicked on the
+    // release).
+    void keyClick(int k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.focusWidget();
+        QTest::keyClick(target ? target : &window, static_cast<Qt::Key>(k), mods);
+    }
     void type(const QString& text) {
         for (QChar ch : text) key(0, QString(ch));
     }

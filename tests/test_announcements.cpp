@@ -62,33 +62,25 @@ public:
     std::vector<QString> said;
 };
 
-void press(QWidget* w, int key, const QString& text, quint32 scanCode = 0) {
-    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, scanCode, 0, 0, text);
-    QApplication::sendEvent(target, &event);
-}
-
 // --- A whole game by ear -------------------------------------------------------
 
 // The test player hears its turn, throws, picks the offered piece that lands
 // furthest on by the announced squares (into the home first), presses the
 // Czech layout's key for it, and plays to the podium; the podium it hears is
 // the game's.
-TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
-    VirtualClock clock;
-    MixedRandom random(5, [&clock] { return clock.now(); });
-    FrmPanoly window(clock, &random);
-    window.show();
-    Listening ears(window.controls().boardWidget);
+using ByEar = testing::WindowFixture<>;
 
-    window.controls().mnuNovaHra->trigger();
-    SetupPanelWidget& panel = *window.controls().frmStartHry;
-    for (QChar ch : QStringLiteral("Eliška")) press(&window, 0, QString(ch));
-    QTest::mouseClick(panel.optPocetHracu[2], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton, {}, QPoint(8, 8));
-    press(&window, Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_FALSE(panel.isVisible());
-    ASSERT_EQ(window.focusWidget(), window.controls().boardWidget);
+TEST_F(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
+    playWithTheGamesOwnDie(5);
+    Listening ears(ui().boardWidget);
+
+    ui().mnuNovaHra->trigger();
+    type(QStringLiteral("Eliška"));
+    click(panel().optPocetHracu[2]);
+    click(panel().chkPCHrac[2]);
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_FALSE(panel().isVisible());
+    ASSERT_EQ(window.focusWidget(), ui().boardWidget);
 
     static const QRegularExpression offeredPiece(QStringLiteral("figurka (\\d) (z[^;.]*)"));
     static const QRegularExpression landing(QStringLiteral("(do domečku na|na) (\\d+)\\.? pole|na start|(\\d+)\\. pole domečku"));
@@ -119,7 +111,7 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
             actAt = step + std::uniform_int_distribution<int>(2, 12)(pause);
             if (text.contains(QStringLiteral("Může házet")) || text.contains(QStringLiteral("Eliška může házet"))) {
                 action = [&] {
-                    press(&window, Qt::Key_Space, QStringLiteral(" "), 65);
+                    key(Qt::Key_Space, QStringLiteral(" "), {}, 65);
                     ++throws;
                 };
             } else if (text.contains(QStringLiteral("Může táhnout:"))) {
@@ -138,7 +130,7 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
                 }
                 ASSERT_GE(best, 1) << text.toStdString();
                 action = [&, best] {
-                    press(&window, 0, QString(QChar(czechKey[best])), 9 + best);
+                    key(0, QString(QChar(czechKey[best])), {}, 9 + best);
                     ++moves;
                 };
             }
@@ -146,14 +138,14 @@ TEST(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
     }
     ASSERT_FALSE(podium.isEmpty()) << "no end of the game heard; last heard: "
                                    << (ears.said.size() > 3 ? (ears.said[ears.said.size() - 3] + " | " + ears.said[ears.said.size() - 2] + " | " + ears.said.back()).toStdString() : std::string())
-                                   << " dieEnabled " << window.hra().board.dieEnabled() << " naTahu " << window.hra().state.NaTahu
+                                   << " dieEnabled " << hra().board.dieEnabled() << " naTahu " << hra().state.NaTahu
                                    << " focus " << (window.focusWidget() ? window.focusWidget()->metaObject()->className() : "none");
-    EXPECT_TRUE(window.hra().gameOver());
+    EXPECT_TRUE(hra().gameOver());
     EXPECT_GT(throws, 20);
     EXPECT_GT(moves, 4);
     QStringList places;
     for (int slot = 1; slot <= 3; ++slot)
-        if (const int p = window.hra().board.slotPlayer(slot))
+        if (const int p = hra().board.slotPlayer(slot))
             places << QStringLiteral("%1. místo: %2").arg(slot).arg(p == 1 ? QStringLiteral("Eliška") : QStringLiteral("PC"));
     EXPECT_EQ(podium, QStringLiteral("Konec hry. ") + places.join(QStringLiteral(", ")) + u'.');
 }
@@ -694,30 +686,29 @@ void checkTree(QAccessibleInterface* node, const char* state, QStringList& fault
     for (int i = 0; i < node->childCount(); ++i) checkTree(node->child(i), state, faults);
 }
 
-TEST(AccessibleTree, ShowsOnlyWhatIsSeenAndNamesIt) {
-    VirtualClock clock;
-    MixedRandom random(9, [&clock] { return clock.now(); });
-    FrmPanoly window(clock, &random);
-    window.show();
+using AccessibleTree = testing::WindowFixture<>;
+
+TEST_F(AccessibleTree, ShowsOnlyWhatIsSeenAndNamesIt) {
+    playWithTheGamesOwnDie(9);
     QStringList faults;
     const auto check = [&](const char* state) {
         checkTree(QAccessible::queryAccessibleInterface(&window), state, faults);
     };
     check("intro");
     for (int k = 1; k <= kPieces; ++k)
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.controls().imgFig[k])->state().invisible) << "piece " << k;
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.controls().imgKostka[0])->state().invisible) << "the die";
-    window.controls().mnuNovaHra->trigger();
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui().imgFig[k])->state().invisible) << "piece " << k;
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui().imgKostka[0])->state().invisible) << "the die";
+    ui().mnuNovaHra->trigger();
     check("panel");
-    QTest::mouseClick(window.controls().frmStartHry->optPocetHracu[4], Qt::LeftButton, {}, QPoint(8, 8));
-    for (int p = 1; p <= 4; ++p) QTest::mouseClick(window.controls().frmStartHry->chkPCHrac[p], Qt::LeftButton, {}, QPoint(8, 8));
-    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
+    click(panel().optPocetHracu[4]);
+    for (int p = 1; p <= 4; ++p) click(panel().chkPCHrac[p]);
+    click(panel().cmdStart);
     check("playing");
-    for (int i = 0; i < 20000 && !window.hra().gameOver(); ++i) clock.advance(1000);
-    ASSERT_TRUE(window.hra().gameOver());
+    for (int i = 0; i < 20000 && !hra().gameOver(); ++i) clock.advance(1000);
+    ASSERT_TRUE(hra().gameOver());
     check("podium");
     for (int k = 1; k <= kPieces; ++k)
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.controls().imgFig[k])->state().invisible) << "piece " << k;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(ui().imgFig[k])->state().invisible) << "piece " << k;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -19,6 +19,7 @@
 #include "game_invariants.h"
 #include "layout_keys.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
 
 namespace panoly::fuzz {
 namespace {
@@ -216,36 +217,33 @@ TEST(WindowRandomActions, KeepEveryInvariantAndShowTheGame) {
 
 // Names of every odd kind are taken whole, shown on the board label and on
 // the starting option exactly as typed, and a game plays on with them.
-class OddName : public ::testing::TestWithParam<std::size_t> {};
+class OddName : public testing::WindowFixture<>, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(OddName, IsTakenAndShownAsTyped) {
     const std::string& name = oddNames()[GetParam()];
-    VirtualClock clock;
-    MixedRandom random(3, [&clock] { return clock.now(); });
-    FrmPanoly game(clock, &random);
-    game.show();
-    game.controls().mnuNovaHra->trigger();
-    SetupPanelWidget& panel = *game.controls().frmStartHry;
+    playWithTheGamesOwnDie(3);
+    ui().mnuNovaHra->trigger();
+    SetupPanelWidget& panel = this->panel();
     for (int p = 1; p <= 2; ++p) {
         panel.txtJmenoHrace[p]->selectAll();
         panel.txtJmenoHrace[p]->insert(shown(name));
     }
-    EXPECT_EQ(game.hra().panel.name(1), shown(name).toStdString());
-    EXPECT_EQ(game.controls().lblJmenoHrace[1]->text(), shown(name));
-    EXPECT_EQ(game.controls().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(hra().panel.name(1), shown(name).toStdString());
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), shown(name));
+    EXPECT_EQ(ui().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
     QString caption = panel.optZacina[1]->text();
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
     EXPECT_EQ(caption, shown(name));
     QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton);
     QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
     ASSERT_FALSE(panel.isVisible());
-    for (int i = 0; i < 200 && !game.hra().gameOver(); ++i) {
+    for (int i = 0; i < 200 && !hra().gameOver(); ++i) {
         clock.advance(500);
-        QTest::mouseClick(game.controls().imgKostka[0], Qt::LeftButton);
-        for (int k = 1; k <= 4; ++k) QTest::mouseClick(game.controls().imgFig[k], Qt::LeftButton);
-        ASSERT_EQ(testing::brokenInvariant(game.hra()), "");
+        QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k) QTest::mouseClick(ui().imgFig[k], Qt::LeftButton);
+        ASSERT_EQ(testing::brokenInvariant(hra()), "");
     }
-    EXPECT_EQ(game.controls().lblJmenoHrace[1]->text(), shown(name));
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), shown(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, OddName, ::testing::Range<std::size_t>(0, oddNames().size()));

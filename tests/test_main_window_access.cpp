@@ -222,17 +222,11 @@ TEST_F(Access, TheComputersOfferedPiecesTakeNoKeyAndShowNoHand) {
 // moves a piece that is not offered, and one press acts at most once.
 TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
     std::mt19937 pick(7);
-    random.r = 0.5;
-    VirtualClock gameClock;
-    MixedRandom dice(11, [&gameClock] { return gameClock.now(); });
-    FrmPanoly game(gameClock, &dice);
-    EventCounter seen;
-    game.hra().addListener(seen);
-    game.show();
-    game.controls().mnuNovaHra->trigger();
-    click(game.controls().frmStartHry->optPocetHracu[2]);
-    click(game.controls().frmStartHry->chkPCHrac[2]);
-    click(game.controls().frmStartHry->cmdStart);
+    playWithTheGamesOwnDie(11);
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[2]);
+    click(panel().chkPCHrac[2]);
+    click(panel().cmdStart);
 
     const std::array<int, 9> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_1, Qt::Key_2,
                                   Qt::Key_3,     Qt::Key_4,      Qt::Key_5,     Qt::Key_A};
@@ -240,39 +234,37 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
     int keyThrows = 0;
     int keyMoves = 0;
     for (int i = 0; i < 6000 && (podiumFrom < 0 || i < podiumFrom + 200); ++i) {
-        gameClock.advance(std::uniform_int_distribution<int>(0, 700)(pick));
-        if (podiumFrom < 0 && game.controls().picStupne[0]->isVisible()) podiumFrom = i;
-        if (i == 300 || i == 900) game.controls().mnuNovaHra->trigger();  // keys behind the panel
+        clock.advance(std::uniform_int_distribution<int>(0, 700)(pick));
+        if (podiumFrom < 0 && ui().picStupne[0]->isVisible()) podiumFrom = i;
+        if (i == 300 || i == 900) ui().mnuNovaHra->trigger();  // keys behind the panel
         // Enter in the panel may have started the game already.
-        if ((i == 320 || i == 920) && game.controls().frmStartHry->isVisible()) click(game.controls().frmStartHry->cmdStart);
+        if ((i == 320 || i == 920) && panel().isVisible()) click(panel().cmdStart);
 
         const int k = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(pick)];
-        const bool dieLive = game.hra().personMayThrow();
-        const int p = game.hra().state.NaTahu;
+        const bool dieLive = hra().personMayThrow();
+        const int p = hra().state.NaTahu;
         const int piece = (p >= 1 && k >= Qt::Key_1 && k <= Qt::Key_4) ? firstPiece(p) + (k - Qt::Key_1) : 0;
-        const bool pieceLive = piece && game.hra().personMayMove(piece);
-        const bool panelOpen = game.controls().frmStartHry->isVisible();
-        const bool person = p >= 1 && game.hra().state.Hraci[p][1] == 0;
-        const int throws = seen.throws;
-        const int moves = seen.moves;
+        const bool pieceLive = piece && hra().personMayMove(piece);
+        const bool panelOpen = panel().isVisible();
+        const bool person = p >= 1 && hra().state.Hraci[p][1] == 0;
+        const int throws = events.throws;
+        const int moves = events.moves;
 
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(game.focusWidget() ? game.focusWidget() : &game, &press);
+        key(k);
 
         const bool throwKey = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
-        EXPECT_EQ(seen.throws - throws, throwKey && dieLive && !panelOpen ? 1 : 0) << "press " << i;
-        EXPECT_EQ(seen.moves - moves, pieceLive && !panelOpen ? 1 : 0) << "press " << i;
-        if (seen.throws != throws || seen.moves != moves) {
+        EXPECT_EQ(events.throws - throws, throwKey && dieLive && !panelOpen ? 1 : 0) << "press " << i;
+        EXPECT_EQ(events.moves - moves, pieceLive && !panelOpen ? 1 : 0) << "press " << i;
+        if (events.throws != throws || events.moves != moves) {
             EXPECT_TRUE(person) << "press " << i;
         }
-        if (seen.moves != moves) {
-            EXPECT_EQ(seen.lastMoved, piece);
+        if (events.moves != moves) {
+            EXPECT_EQ(events.lastMoved, piece);
         }
-        keyThrows += seen.throws - throws;
-        keyMoves += seen.moves - moves;
+        keyThrows += events.throws - throws;
+        keyMoves += events.moves - moves;
         if (::testing::Test::HasFailure()) break;
     }
-    game.hra().removeListener(seen);
     EXPECT_GE(podiumFrom, 0) << "the keys also met the podium";
     EXPECT_GT(keyThrows, 50);
     EXPECT_GT(keyMoves, 20);

@@ -15,8 +15,7 @@
 namespace panoly {
 namespace {
 
-// The die is scripted: a test that lets the die roll says each face.
-class Play : public testing::WindowFixture<ScriptedRandom> {
+class Play : public testing::WindowFixture<> {
 protected:
     void newGame() { ui().mnuNovaHra->trigger(); }
 };
@@ -85,43 +84,37 @@ TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
 
 // One person plays a whole game by clicking the die and the first enabled piece.
 TEST_F(Play, APersonPlaysAWholeGameByClicks) {
-    MixedRandom dice(99, [this] { return clock.now(); });
-    VirtualClock gameClock;
-    FrmPanoly game(gameClock, &dice);
-    game.show();
-    game.controls().mnuNovaHra->trigger();
-    click(game.controls().frmStartHry->optPocetHracu[1]);
-    click(game.controls().frmStartHry->cmdStart);
-    ASSERT_FALSE(game.controls().frmStartHry->isVisible());
-    ASSERT_EQ(game.hra().state.PocetHracu, 1);
+    playWithTheGamesOwnDie(99);
+    startByMouse(1);
+    ASSERT_EQ(hra().state.PocetHracu, 1);
 
     int clicks = 0;
-    while (!game.controls().picStupne[0]->isVisible() && clicks < 5000) {
-        gameClock.advance(230);  // lets the die roll at least once after it comes alive
-        if (game.controls().imgKostka[0]->isEnabled()) {
-            click(game.controls().imgKostka[0]);
+    while (!ui().picStupne[0]->isVisible() && clicks < 5000) {
+        clock.advance(230);  // lets the die roll at least once after it comes alive
+        if (ui().imgKostka[0]->isEnabled()) {
+            click(ui().imgKostka[0]);
             ++clicks;
         }
         for (int k = 1; k <= 4; ++k)
-            if (game.controls().imgFig[k]->isEnabled()) {
-                const QPoint before = game.controls().imgFig[k]->pos();
-                click(game.controls().imgFig[k]);
-                EXPECT_NE(game.controls().imgFig[k]->pos(), before);
+            if (ui().imgFig[k]->isEnabled()) {
+                const QPoint before = ui().imgFig[k]->pos();
+                click(ui().imgFig[k]);
+                EXPECT_NE(ui().imgFig[k]->pos(), before);
                 break;
             }
     }
-    ASSERT_TRUE(game.controls().picStupne[0]->isVisible()) << "no podium after " << clicks  << " throws";
-    EXPECT_EQ(game.controls().picStupne[0]->pos(), QPoint(0, 0));
-    EXPECT_EQ(game.controls().picStupne[1]->picture().cacheKey(), game.controls().imgFig[4]->picture().cacheKey());
-    EXPECT_TRUE(game.controls().picStupne[2]->picture().isNull());
-    EXPECT_TRUE(game.controls().picStupne[3]->isVisible());
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.hra().state.Pozice[k] > 40, true);
+    ASSERT_TRUE(ui().picStupne[0]->isVisible()) << "no podium after " << clicks  << " throws";
+    EXPECT_EQ(ui().picStupne[0]->pos(), QPoint(0, 0));
+    EXPECT_EQ(ui().picStupne[1]->picture().cacheKey(), ui().imgFig[4]->picture().cacheKey());
+    EXPECT_TRUE(ui().picStupne[2]->picture().isNull());
+    EXPECT_TRUE(ui().picStupne[3]->isVisible());
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(hra().state.Pozice[k] > 40, true);
     // New game opens the panel in front of the podium; START hides the podium.
-    game.controls().mnuNovaHra->trigger();
-    EXPECT_TRUE(game.controls().picStupne[0]->isVisible());
-    click(game.controls().frmStartHry->cmdStart);
-    EXPECT_FALSE(game.controls().picStupne[0]->isVisible());
-    EXPECT_FALSE(game.controls().picStupne[1]->isVisible());
+    ui().mnuNovaHra->trigger();
+    EXPECT_TRUE(ui().picStupne[0]->isVisible());
+    click(panel().cmdStart);
+    EXPECT_FALSE(ui().picStupne[0]->isVisible());
+    EXPECT_FALSE(ui().picStupne[1]->isVisible());
 }
 
 TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
@@ -131,7 +124,7 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     EXPECT_FALSE(ui().imgKostka[0]->isEnabled());
     click(ui().imgKostka[0]);
     EXPECT_EQ(hra().state.PocetHodu, 0);
-    random.push(rFor(2, 1, 5), 200);
+    random.r = rFor(2, 1, 5);
     clock.advance(1000);  // the computer throws a 2: nothing can move
     EXPECT_EQ(hra().state.PocetHodu, 1);
 }
@@ -140,7 +133,7 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     newGame();
     click(panel().chkPCHrac[1]);
     click(panel().cmdStart);
-    random.push(rFor(4, 1, 5), 20);
+    random.r = rFor(4, 1, 5);
     clock.advance(1500);
     ui().mnuKonec->trigger();
     EXPECT_FALSE(window.isVisible());
@@ -152,15 +145,12 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
 
 // The Info window is modal, but the game behind it goes on: both windows'
 // timers tick through the same driver.
-TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
-    VirtualClock clock;
-    MixedRandom dice(5, [&clock] { return clock.now(); });
-    FrmPanoly window(clock, &dice);
-    window.show();
-    window.controls().mnuNovaHra->trigger();
-    QTest::mouseClick(window.controls().frmStartHry->chkPCHrac[1], Qt::LeftButton);
-    QTest::mouseClick(window.controls().frmStartHry->chkPCHrac[2], Qt::LeftButton);
-    QTest::mouseClick(window.controls().frmStartHry->cmdStart, Qt::LeftButton);
+TEST_F(Play, InfoOverAGameLetsTheDieRollAndTheComputerPlay) {
+    playWithTheGamesOwnDie(5);
+    newGame();
+    click(panel().chkPCHrac[1]);
+    click(panel().chkPCHrac[2]);
+    click(panel().cmdStart);
     QPointer<info::FrmBorvan> infoWindow = info::FrmBorvan::open(clock, &window);
     ASSERT_TRUE(infoWindow);
     EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
@@ -169,13 +159,13 @@ TEST(InfoOverAGame, TheDieKeepsRollingAndTheComputerKeepsPlaying) {
         void thrown(int, int, unsigned) override { ++count; }
         int count = 0;
     } throws;
-    window.hra().addListener(throws);
+    hra().addListener(throws);
     std::set<qint64> faces;
     for (int ms = 0; ms < 2500; ms += 20) {
         clock.advance(20);
-        faces.insert(window.controls().imgKostka[0]->picture().cacheKey());
+        faces.insert(ui().imgKostka[0]->picture().cacheKey());
     }
-    window.hra().removeListener(throws);
+    hra().removeListener(throws);
     EXPECT_GE(faces.size(), 3u) << "the die keeps rolling";
     EXPECT_GE(throws.count, 1) << "the computer keeps playing";
     ASSERT_TRUE(infoWindow);

@@ -18,15 +18,7 @@
 namespace panoly {
 namespace {
 
-// The face the test chooses, or, for a whole game, the game's own generator
-// on the virtual clock.
-struct Chance final : RandomSource {
-    double r = 0.5;
-    std::optional<MixedRandom> game;
-    double next() override { return game ? game->next() : r; }
-};
-
-class OfferMarks : public testing::WindowFixture<Chance> {
+class OfferMarks : public testing::WindowFixture<> {
 protected:
     // Two players, the first starts; the second is the computer if asked.
     void start(bool computerSecond = false) {
@@ -149,7 +141,7 @@ TEST_F(OfferMarks, StartAndTheEndOfTheGameLeaveNoRing) {
 }
 
 TEST_F(OfferMarks, TheComputersPiecesAreNeverMarked) {
-    random.game.emplace(3, [this] { return clock.now(); });
+    playWithTheGamesOwnDie(3);
     start(/*computerSecond=*/true);
     int personOffers = 0;
     int computerOffers = 0;

@@ -9,7 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "frm_panoly.h"
 #include "game_invariants.h"
@@ -18,10 +20,17 @@
 
 namespace panoly::testing {
 
-// `Chance` is the window's random source: ChosenFace, or any source with an
-// `r` the die shows, for rollTo; ScriptedRandom for a test that scripts each
-// draw (or, with no script, fails on any).
-template <class Chance = ChosenFace>
+// The die of a window test: the face the test chooses with `r`, or, for a
+// whole game, the game's own generator on the virtual clock.
+struct WindowChance final : RandomSource {
+    double r = 0.5;
+    std::optional<MixedRandom> game;
+    double next() override { return game ? game->next() : r; }
+};
+
+// `Chance` is the window's random source: WindowChance, or ScriptedRandom
+// for a test that scripts each draw (or, with no script, fails on any).
+template <class Chance = WindowChance>
 class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture() : window(clock, &random) { window.show(); }
@@ -72,6 +81,12 @@ protected:
         panel().txtJmenoHrace[p]->setFocus(Qt::TabFocusReason);
         panel().txtJmenoHrace[p]->selectAll();
         type(name);
+    }
+
+    // From here on the die draws as in the program, from the game's own
+    // generator with this seed.
+    void playWithTheGamesOwnDie(std::uint64_t seed) {
+        random.game.emplace(seed, [this] { return clock.now(); });
     }
 
     // Lets the die roll on one tick (every 100 ms) to `face`.

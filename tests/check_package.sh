@@ -7,15 +7,7 @@
 set -eu
 build=$1
 scratch=$2
-if ! command -v dpkg-deb >/dev/null 2>&1 || ! command -v dpkg-shlibdeps >/dev/null 2>&1; then
-    echo "SKIPPED: dpkg-deb or dpkg-shlibdeps is not installed (tools/setup.sh installs dpkg-dev)"
-    exit 77
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/package_check_common.sh"
 
 rm -rf "$scratch"
 mkdir -p "$scratch"

@@ -10,15 +10,7 @@ set -eu
 source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 scratch=$3
-if ! command -v dpkg-deb >/dev/null 2>&1 || ! command -v dpkg-shlibdeps >/dev/null 2>&1; then
-    echo "SKIPPED: dpkg-deb or dpkg-shlibdeps is not installed (tools/setup.sh installs dpkg-dev)"
-    exit 77
-fi
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/package_check_common.sh"
 
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 

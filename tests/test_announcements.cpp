@@ -177,6 +177,13 @@ protected:
         key(Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_FALSE(panel().isVisible());
     }
+    // The die rolls to `face` and Space throws it: what is heard of it.
+    QString throwAndHear(int face) {
+        news();
+        rollTo(face);
+        key(Qt::Key_Space, " ");
+        return news();
+    }
     // What was heard since the last call, one announcement a line.
     QString news() {
         QCoreApplication::processEvents();
@@ -190,10 +197,7 @@ protected:
         start();
         place(1, 38);
         if (petrOnHisSquare2) place(6, 42);
-        news();
-        rollTo(4);
-        key(Qt::Key_Space, " ");
-        EXPECT_EQ(news(), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
+        EXPECT_EQ(throwAndHear(4), "Eliška hází 4. Může táhnout: figurka 1 z pole 38 do domečku na 2. pole.");
         key(Qt::Key_1, "1");
         EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 38 do domečku na 2. pole. Na tahu je Petr. Může házet.");
     }
@@ -209,10 +213,7 @@ TEST_F(Sentences, TheStartAndWhoBegins) {
 
 TEST_F(Sentences, AThrowThatCannotBeUsedAndTheThrowAgain) {
     start();
-    news();
-    rollTo(2);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 2. Nelze táhnout.");
+    EXPECT_EQ(throwAndHear(2), "Eliška hází 2. Nelze táhnout.");
     clock.advance(kPauseMs);
     EXPECT_EQ(news(), "Eliška může házet znovu.");
 }
@@ -220,20 +221,14 @@ TEST_F(Sentences, AThrowThatCannotBeUsedAndTheThrowAgain) {
 TEST_F(Sentences, ASixOffersThePiecesOutOfTheBase) {
     start();
     place(2, 1);
-    news();
-    rollTo(6);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 6. Může táhnout: figurka 2 z pole 1 na pole 7.");
+    EXPECT_EQ(throwAndHear(6), "Eliška hází 6. Může táhnout: figurka 2 z pole 1 na pole 7.");
     key(Qt::Key_2, "2");
     EXPECT_EQ(news(), "Eliška táhne figurkou 2 z pole 1 na pole 7. Eliška může házet znovu.");
 }
 
 TEST_F(Sentences, ASixWithTheStartFree) {
     start();
-    news();
-    rollTo(6);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(),
+    EXPECT_EQ(throwAndHear(6),
               "Eliška hází 6. Může táhnout: figurka 1 ze základny na start; figurka 2 ze základny na start; "
               "figurka 3 ze základny na start; figurka 4 ze základny na start.");
 }
@@ -242,10 +237,7 @@ TEST_F(Sentences, ACaptureNamesWhoseBaseThePieceGoesBackTo) {
     start();
     place(1, 5);
     place(6, 8);
-    news();
-    rollTo(3);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 3. Může táhnout: figurka 1 z pole 5 na pole 8, tam stojí Petr.");
+    EXPECT_EQ(throwAndHear(3), "Eliška hází 3. Může táhnout: figurka 1 z pole 5 na pole 8, tam stojí Petr.");
     key(Qt::Key_1, "1");
     EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 5 na pole 8. Petr má figurku 2 zpět v základně. "
                       "Na tahu je Petr. Může házet.");
@@ -259,10 +251,7 @@ TEST_F(Sentences, FinishingAndThePodium) {
     place(2, 42);
     place(3, 43);
     place(4, 44);
-    news();
-    rollTo(1);
-    key(Qt::Key_Space, " ");
-    news();
+    throwAndHear(1);
     key(Qt::Key_1, "1");
     EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 40 do domečku na 1. pole. Eliška má všechny figurky v "
                       "domečku, je na 1. místě. Konec hry. 1. místo: Eliška, 2. místo: Petr.");
@@ -270,19 +259,11 @@ TEST_F(Sentences, FinishingAndThePodium) {
 
 TEST_F(Sentences, TheComputersTurn) {
     start(true);
-    news();
-    rollTo(1);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 1. Nelze táhnout.");
+    EXPECT_EQ(throwAndHear(1), "Eliška hází 1. Nelze táhnout.");
     clock.advance(kPauseMs);
-    news();
-    rollTo(3);
-    key(Qt::Key_Space, " ");
+    throwAndHear(3);
     clock.advance(kPauseMs);
-    news();
-    rollTo(5);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 5. Nelze táhnout. Na tahu je počítač PC.");
+    EXPECT_EQ(throwAndHear(5), "Eliška hází 5. Nelze táhnout. Na tahu je počítač PC.");
     random.r = rFor(6, 1, 5);
     clock.advance(kPauseMs + kComputerDelayMs);
     EXPECT_EQ(news(), "PC hází 6.");
@@ -295,10 +276,7 @@ TEST_F(Sentences, AskingAgain) {
     EXPECT_EQ(news(), "Hra ještě nezačala. Novou hru otevře F2.");
     start();
     place(5, 3);
-    news();
-    rollTo(6);
-    key(Qt::Key_Space, " ");
-    const QString throwNews = news();
+    const QString throwNews = throwAndHear(6);
     key(Qt::Key_S, "s");
     EXPECT_EQ(news(),
               "Na tahu je Eliška. Kostka ukazuje 6. Eliška: figurka 1 v základně, figurka 2 v základně, figurka 3 "
@@ -340,9 +318,7 @@ TEST_P(NamedSentences, SaysTheNameTheSameWayInEverySentence) {
     start(false, typed);
     EXPECT_EQ(ui().lblJmenoHrace[1]->text(), typed) << "the board shows the name as typed";
     EXPECT_EQ(news(), QStringLiteral("Nová hra: %1, Petr. Začíná %1. Může házet.").arg(n));
-    rollTo(2);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), QStringLiteral("%1 hází 2. Nelze táhnout.").arg(N));
+    EXPECT_EQ(throwAndHear(2), QStringLiteral("%1 hází 2. Nelze táhnout.").arg(N));
     clock.advance(kPauseMs);
     EXPECT_EQ(news(), QStringLiteral("%1 může házet znovu.").arg(N));
     for (int face : {3, 5}) {
@@ -355,9 +331,7 @@ TEST_P(NamedSentences, SaysTheNameTheSameWayInEverySentence) {
     EXPECT_EQ(news(), "Petr může házet.");
     place(1, 38);
     place(5, 35);
-    rollTo(3);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), QStringLiteral("Petr hází 3. Může táhnout: figurka 1 z pole 35 na pole 38, tam stojí %1.").arg(n));
+    EXPECT_EQ(throwAndHear(3), QStringLiteral("Petr hází 3. Může táhnout: figurka 1 z pole 35 na pole 38, tam stojí %1.").arg(n));
     key(Qt::Key_1, "1");
     EXPECT_EQ(news(), QStringLiteral("Petr táhne figurkou 1 z pole 35 na pole 38. %1 má figurku 1 zpět v základně. "
                                      "Na tahu je %2. Může házet.")
@@ -387,10 +361,7 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     place(2, 42);
     place(3, 43);
     place(4, 44);
-    news();
-    rollTo(1);
-    key(Qt::Key_Space, " ");
-    EXPECT_EQ(news(), "Eliška hází 1. Může táhnout: figurka 1 z pole 40 do domečku na 1. pole.");
+    EXPECT_EQ(throwAndHear(1), "Eliška hází 1. Může táhnout: figurka 1 z pole 40 do domečku na 1. pole.");
     key(Qt::Key_1, "1");
     const QString places = QStringLiteral("1. místo: Cyril, 2. místo: Bára, 3. místo: Eliška, 4. místo: Dana");
     EXPECT_EQ(news(), "Eliška táhne figurkou 1 z pole 40 do domečku na 1. pole. Eliška má všechny figurky v domečku, "
@@ -529,10 +500,7 @@ TEST_F(Sentences, StartReplacesWhatTheOldGameDidBehindThePanel) {
 // table, and by the letter where no scan code comes.
 TEST_F(Sentences, SAndOFromEveryLayout) {
     start();
-    news();
-    rollTo(2);
-    key(Qt::Key_Space, " ");
-    const QString thrown = news();
+    const QString thrown = throwAndHear(2);
     ASSERT_EQ(thrown, "Eliška hází 2. Nelze táhnout.");
     for (char speech : {'O', 'S'})
         for (const testing::LayoutKey& k : testing::layoutKeys()) {
@@ -563,11 +531,9 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
     const QString name = kFourNames[p - 1];
     startFour(kFourNames, p);
     place(k, from);
-    news();
-    rollTo(3);
-    key(Qt::Key_Space, " ");
+    const QString offer = throwAndHear(3);
     const QString to = QStringLiteral("z pole %1 na pole %2").arg(from).arg(from + 3);
-    EXPECT_EQ(news(), QStringLiteral("%1 hází 3. Může táhnout: figurka %2 %3.").arg(name).arg(number).arg(to));
+    EXPECT_EQ(offer, QStringLiteral("%1 hází 3. Může táhnout: figurka %2 %3.").arg(name).arg(number).arg(to));
     static constexpr std::array<const char16_t*, 5> kCzech{u"", u"+", u"ě", u"š", u"č"};
     EXPECT_EQ(ui().imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
     EXPECT_EQ(ui().imgFig[k]->accessibleDescription(),
@@ -603,11 +569,8 @@ TEST_P(Landing, TheOfferAndTheDescriptionNameTheSquareTheMoveReaches) {
     const int k = firstPiece(c.player) + c.number - 1;
     startFour(kFourNames, c.player);
     place(k, c.position);
-    news();
-    rollTo(c.throwOf);
-    key(Qt::Key_Space, " ");
+    const QString offer = throwAndHear(c.throwOf);
     const QString said = QString::fromUtf8(c.said);
-    const QString offer = news();
     EXPECT_TRUE(offer.contains(QStringLiteral("figurka %1 %2").arg(c.number).arg(said))) << offer.toStdString();
     EXPECT_TRUE(ui().imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
         << ui().imgFig[k]->accessibleDescription().toStdString();

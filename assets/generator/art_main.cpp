@@ -10,6 +10,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <initializer_list>
+#include <utility>
 #include <array>
 #include <cmath>
 
@@ -35,6 +37,15 @@ QImage canvas(int w, int h, QColor fill)
 }
 
 namespace {
+
+// A backdrop: `area` filled with a radial gradient of these stops.
+void fillRadial(QPainter& p, const QRect& area, QPointF centre, qreal radius,
+                std::initializer_list<std::pair<qreal, QColor>> stops)
+{
+    QRadialGradient g(centre, radius);
+    for (const auto& [at, colour] : stops) g.setColorAt(at, colour);
+    p.fillRect(area, g);
+}
 
 constexpr double kSquareRadius = 19.0;
 constexpr double kSlotRadius = 13.0;
@@ -313,11 +324,8 @@ QImage board()
 
     // Walnut field, darker towards the corners where the names are written,
     // so yellow, green, red and teal text all stand out.
-    QRadialGradient wood(QPointF(282.5, 282.5), 420);
-    wood.setColorAt(0.0, QColor(104, 70, 46));
-    wood.setColorAt(0.5, QColor(66, 44, 30));
-    wood.setColorAt(1.0, QColor(38, 25, 18));
-    p.fillRect(img.rect(), wood);
+    fillRadial(p, img.rect(), {282.5, 282.5}, 420,
+               {{0.0, QColor(104, 70, 46)}, {0.5, QColor(66, 44, 30)}, {1.0, QColor(38, 25, 18)}});
     p.setPen(QPen(QColor(196, 160, 92), 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(6, 6, 553, 553), 14, 14);
@@ -486,11 +494,8 @@ QImage intro()
     QPainter p(&img);
     antialiased(p);
 
-    QRadialGradient sky(QPointF(282.5, 250), 430);
-    sky.setColorAt(0.0, QColor(68, 98, 170));
-    sky.setColorAt(0.55, QColor(34, 48, 104));
-    sky.setColorAt(1.0, QColor(14, 18, 44));
-    p.fillRect(img.rect(), sky);
+    fillRadial(p, img.rect(), {282.5, 250}, 430,
+               {{0.0, QColor(68, 98, 170)}, {0.55, QColor(34, 48, 104)}, {1.0, QColor(14, 18, 44)}});
 
     // Rays behind the title.
     p.save();

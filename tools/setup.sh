@@ -39,13 +39,13 @@ groff-base
 lintian
 devscripts
 gdb
-dpkg-dev
-file
 "
 package="
 dpkg-dev
 file
 "
+# The tests build the package too.
+test="$test $package"
 bench="
 libbenchmark-dev
 xvfb

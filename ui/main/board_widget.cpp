@@ -20,6 +20,11 @@ constexpr double kRingRadius = 21.0;
 constexpr QPointF kNumberCentre{kPieceWidth + 3.0, 7.0};
 constexpr double kNumberRadius = 8.0;
 
+// The square of `radius` around `centre`.
+QRectF around(QPointF centre, double radius) {
+    return {centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)};
+}
+
 void paintRing(QPainter& p, const OfferMark& mark) {
     const QPointF square = QPointF(mark.piece) + kSquareCentre;
     // Dark under light: the ring stands out on every square, yard and home
@@ -31,10 +36,9 @@ void paintRing(QPainter& p, const OfferMark& mark) {
     p.drawEllipse(square, kRingRadius, kRingRadius);
 }
 
-QRectF numberArea(const OfferMark& mark) {
-    const QPointF centre = QPointF(mark.piece) + kNumberCentre;
-    return {centre - QPointF(kNumberRadius, kNumberRadius), QSizeF(2 * kNumberRadius, 2 * kNumberRadius)};
-}
+QRectF numberArea(const OfferMark& mark) { return around(QPointF(mark.piece) + kNumberCentre, kNumberRadius); }
+// The number with its outline's pen and antialiasing.
+QRectF numberPaintArea(const OfferMark& mark) { return numberArea(mark).adjusted(-2, -2, 2, 2); }
 
 void paintNumber(QPainter& p, const OfferMark& mark) {
     const QRectF box = numberArea(mark);
@@ -63,7 +67,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const OfferMark& m : marks_)
-            if (m.key != 0 && event->rect().intersects(numberArea(m).toAlignedRect().adjusted(-2, -2, 2, 2)))
+            if (m.key != 0 && event->rect().intersects(numberPaintArea(m).toAlignedRect()))
                 paintNumber(painter, m);
     }
 
@@ -80,14 +84,9 @@ BoardWidget::BoardWidget(PictureRef board, QWidget* parent) : QWidget(parent), b
 }
 
 QRect BoardWidget::markArea(const OfferMark& mark) {
-    const QPointF square = QPointF(mark.piece) + kSquareCentre;
-    const double r = kRingRadius + 4;
-    QRectF area(square - QPointF(r, r), QSizeF(2 * r, 2 * r));
-    if (mark.key != 0) {
-        const QPointF centre = QPointF(mark.piece) + kNumberCentre;
-        const double n = kNumberRadius + 2;
-        area |= QRectF(centre - QPointF(n, n), QSizeF(2 * n, 2 * n));
-    }
+    // The ring with its pens' width.
+    QRectF area = around(QPointF(mark.piece) + kSquareCentre, kRingRadius + 4);
+    if (mark.key != 0) area |= numberPaintArea(mark);
     return area.toAlignedRect();
 }
 

@@ -277,23 +277,26 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const KeyPress press = keyPressOf(*event);
-    const bool wasKeyboardUsed = keyboardUsed_;
-    keyboardUsed_ = true;
-    if (isThrowKey(press)) {
-        hra_->clickDie();
-    } else if (const int n = pieceKeyNumber(press)) {
-        hra_->clickPiece(hra_->pieceOfPlayerOnTurn(n));
-    } else if (const SpeechKey speech = speechKeyOf(press); speech != SpeechKey::None) {
-        if (speech == SpeechKey::Situation)
-            controls_.announcer->readSituation();
-        else
-            controls_.announcer->repeatLast();
-    } else {
-        keyboardUsed_ = wasKeyboardUsed;
+    const int pieceKey = pieceKeyNumber(press);
+    const SpeechKey speech = speechKeyOf(press);
+    if (!isThrowKey(press) && !pieceKey && speech == SpeechKey::None) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (!wasKeyboardUsed) markOffer();
+    // The first key of the board brings the keys' numbers to the marks, also
+    // to those of the offer this key makes.
+    if (!keyboardUsed_) {
+        keyboardUsed_ = true;
+        markOffer();
+    }
+    if (isThrowKey(press))
+        hra_->clickDie();
+    else if (pieceKey)
+        hra_->clickPiece(hra_->pieceOfPlayerOnTurn(pieceKey));
+    else if (speech == SpeechKey::Situation)
+        controls_.announcer->readSituation();
+    else
+        controls_.announcer->repeatLast();
     event->accept();
 }
 

@@ -57,6 +57,14 @@ Point drawnAt(int k, int position) {
     return kDomecek[4 * (ownerOf(k) - 1) + position - kHomeOffset];
 }
 
+void placeAsAGameLeaves(Hra& hra, int k, int position) {
+    const PieceFlags flags = flagsAt(ownerOf(k), position);
+    hra.state.Pozice[k] = static_cast<i16>(position);
+    hra.state.PresCtyricet[k] = flags.pres ? kTrue : kFalse;
+    hra.state.ZaSedmou[k] = flags.za7 ? kTrue : kFalse;
+    hra.board.movePiece(k, drawnAt(k, position));
+}
+
 std::string brokenInvariant(const Hra& hra) {
     const GameState& s = hra.state;
     const Board& board = hra.board;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 #include "borvan_funkce.h"
@@ -27,10 +28,12 @@ private:
 };
 
 // The same r on every draw, changed by the test at will: the die shows one
-// chosen face for as long as the test says.
+// chosen face for as long as the test says. For a whole game a test hands
+// the draws to the game's own generator instead.
 struct ChosenFace final : RandomSource {
     double r = 0.5;
-    double next() override { return r; }
+    std::optional<MixedRandom> game;
+    double next() override { return game ? game->next() : r; }
 };
 
 struct ScriptUsedUp : std::logic_error {

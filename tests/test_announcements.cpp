@@ -62,6 +62,9 @@ public:
     std::vector<QString> said;
 };
 
+// What the Czech layout types, unshifted, on the number row's 1 to 4.
+constexpr std::array<char16_t, 5> kCzechNumberRow{0, u'+', u'ě', u'š', u'č'};
+
 // --- A whole game by ear -------------------------------------------------------
 
 // The test player hears its turn, throws, picks the offered piece that lands
@@ -84,7 +87,6 @@ TEST_F(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
 
     static const QRegularExpression offeredPiece(QStringLiteral("figurka (\\d) (z[^;.]*)"));
     static const QRegularExpression landing(QStringLiteral("(do domečku na|na) (\\d+)\\.? pole|na start|(\\d+)\\. pole domečku"));
-    static constexpr std::array<char16_t, 5> czechKey{u' ', u'+', u'ě', u'š', u'č'};
     std::size_t read = 0;
     int throws = 0;
     int moves = 0;
@@ -130,7 +132,7 @@ TEST_F(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
                 }
                 ASSERT_GE(best, 1) << text.toStdString();
                 action = [&, best] {
-                    key(0, QString(QChar(czechKey[best])), {}, 9 + best);
+                    key(0, QString(QChar(kCzechNumberRow[best])), {}, 9 + best);
                     ++moves;
                 };
             }
@@ -534,7 +536,6 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
     const QString offer = throwAndHear(3);
     const QString to = QStringLiteral("z pole %1 na pole %2").arg(from).arg(from + 3);
     EXPECT_EQ(offer, QStringLiteral("%1 hází 3. Může táhnout: figurka %2 %3.").arg(name).arg(number).arg(to));
-    static constexpr std::array<const char16_t*, 5> kCzech{u"", u"+", u"ě", u"š", u"č"};
     EXPECT_EQ(ui().imgFig[k]->accessibleName(), QStringLiteral("%1, figurka %2").arg(name).arg(number));
     EXPECT_EQ(ui().imgFig[k]->accessibleDescription(),
               QStringLiteral("Na poli %1. Může táhnout %2. Lze táhnout: klepnutím nebo klávesou %3 (na české "
@@ -542,7 +543,7 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
                   .arg(from)
                   .arg(to)
                   .arg(number)
-                  .arg(QString::fromUtf16(kCzech[number])));
+                  .arg(QChar(kCzechNumberRow[number])));
     key(Qt::Key_0 + number, QString::number(number));
     EXPECT_EQ(hra().state.Pozice[k], from + 3) << "the key of that number moves that piece";
     EXPECT_TRUE(news().startsWith(QStringLiteral("%1 táhne figurkou %2 %3.").arg(name).arg(number).arg(to)));
@@ -602,15 +603,12 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
     clock.advance(kPauseMs);
     ASSERT_TRUE(hra().personMayThrow()) << "the game behind the panel has gone on";
     SetupPanelWidget& panel = this->panel();
-    std::vector<QAbstractButton*> buttons;
-    for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.optPocetHracu[p]);
-    for (int p = 1; p <= kPlayers; ++p) buttons.push_back(panel.chkPCHrac[p]);
-    for (int p = 0; p <= kPlayers; ++p) buttons.push_back(panel.optZacina[p]);
-    buttons.push_back(panel.cmdStart);
     news();
     const GameState before = hra().state;
-    for (QAbstractButton* b : buttons) {
-        if (!b->isEnabled()) continue;
+    for (QWidget* control : panelControls()) {
+        // The name boxes take digits and letters themselves.
+        auto* b = qobject_cast<QAbstractButton*>(control);
+        if (!b || !b->isEnabled()) continue;
         b->setFocus(Qt::TabFocusReason);
         for (int digit = 1; digit <= 4; ++digit) {
             key(Qt::Key_0 + digit, QString::number(digit));

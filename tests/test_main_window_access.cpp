@@ -27,9 +27,6 @@ QString accessibleDescription(QWidget* w) {
 
 class Access : public testing::WindowFixture<> {
 protected:
-    Access() { hra().addListener(events); }
-    ~Access() override { hra().removeListener(events); }
-
     // Two players, player 1 starts; `computer` makes player 1 the computer.
     void start(bool computer) {
         if (computer)
@@ -70,7 +67,6 @@ protected:
         hover(w);
         return shown();
     }
-    EventCounter events;
     QWidget* entered_ = nullptr;
 };
 

@@ -46,14 +46,9 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     click(panel().chkPCHrac[2]);
     EXPECT_EQ(ui().lblJmenoHrace[2]->text(), "hráč 2");
 
-    QLineEdit* box = panel().txtJmenoHrace[1];
-    box->setFocus();
-    box->selectAll();
     // Typed character by character, as a keyboard with Czech letters would.
-    for (QChar ch : QStringLiteral("Dlouhé jméno hráčky Žofie")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(box, &press);
-    }
+    typeName(1, QStringLiteral("Dlouhé jméno hráčky Žofie"));
+    QLineEdit* box = panel().txtJmenoHrace[1];
     EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
     QLabel* label = ui().lblJmenoHrace[1];
     EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
@@ -155,19 +150,14 @@ TEST_F(Play, InfoOverAGameLetsTheDieRollAndTheComputerPlay) {
     ASSERT_TRUE(infoWindow);
     EXPECT_TRUE(infoWindow->isModal() || infoWindow->windowModality() == Qt::ApplicationModal);
 
-    struct Throws : GameEvents {
-        void thrown(int, int, unsigned) override { ++count; }
-        int count = 0;
-    } throws;
-    hra().addListener(throws);
+    const int throwsBefore = events.throws;
     std::set<qint64> faces;
     for (int ms = 0; ms < 2500; ms += 20) {
         clock.advance(20);
         faces.insert(ui().imgKostka[0]->picture().cacheKey());
     }
-    hra().removeListener(throws);
     EXPECT_GE(faces.size(), 3u) << "the die keeps rolling";
-    EXPECT_GE(throws.count, 1) << "the computer keeps playing";
+    EXPECT_GE(events.throws - throwsBefore, 1) << "the computer keeps playing";
     ASSERT_TRUE(infoWindow);
     infoWindow->close();
 }

@@ -28,16 +28,11 @@ namespace {
 
 class Setups : public testing::WindowFixture<> {
 protected:
-    Setups() { hra().addListener(moves); }
-    ~Setups() override { hra().removeListener(moves); }
-
     // Four people, `first` starts.
     void start(int first) {
         startByMouse(4, {}, first);
         ASSERT_EQ(hra().state.NaTahu, first);
     }
-
-    EventCounter moves;
 };
 
 // --- Keys of every layout, for every player on turn ------------------------
@@ -54,13 +49,13 @@ TEST_P(LayoutKeys, MoveThePieceTheKeyCarriesOfThePlayerOnTurn) {
     start(player);
     rollTo(6);
     key(Qt::Key_Space);
-    ASSERT_EQ(moves.throws, 1);
+    ASSERT_EQ(events.throws, 1);
     key(k.key, QString::fromUtf16(k.text), k.modifiers, k.scanCode);
     if (k.piece == 0) {
-        EXPECT_EQ(moves.moves, 0);
+        EXPECT_EQ(events.moves, 0);
     } else {
-        EXPECT_EQ(moves.moves, 1);
-        EXPECT_EQ(moves.lastMoved, firstPiece(player) + k.piece - 1);
+        EXPECT_EQ(events.moves, 1);
+        EXPECT_EQ(events.lastMoved, firstPiece(player) + k.piece - 1);
     }
 }
 
@@ -164,9 +159,9 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             QApplication::sendEvent(ui().imgFig[k], &enter);
             EXPECT_EQ(ui().boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
             // A real click: the window finds the control under the mouse.
-            const int before = moves.moves;
+            const int before = events.moves;
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, ui().boardWidget->mapTo(&window, onBoard));
-            EXPECT_EQ(moves.moves, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
+            EXPECT_EQ(events.moves, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
         }
     }
     EXPECT_GE(tried, 3) << "clicks that landed on a label";
@@ -190,7 +185,7 @@ TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
     EXPECT_EQ(window.focusWidget(), ui().boardWidget) << "the board takes the keyboard for play";
     rollTo(3);
     key(Qt::Key_Space);
-    EXPECT_EQ(moves.throws, 1);
+    EXPECT_EQ(events.throws, 1);
 }
 
 TEST_F(Setups, EnterAnywhereInThePanelPressesStart) {
@@ -240,14 +235,14 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     const QString press = QAccessibleActionInterface::pressAction();
     const QString toggle = QAccessibleActionInterface::toggleAction();
     accessibleAction(ui().imgKostka[0], press);
-    EXPECT_EQ(moves.throws, 0) << "the die";
+    EXPECT_EQ(events.throws, 0) << "the die";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     key(Qt::Key_Space);
-    ASSERT_EQ(moves.throws, 1);
+    ASSERT_EQ(events.throws, 1);
     info = info::FrmBorvan::open(clock, &window);
     for (int k = 1; k <= 4; ++k) accessibleAction(ui().imgFig[k], press);
-    EXPECT_EQ(moves.moves, 0) << "an offered piece";
+    EXPECT_EQ(events.moves, 0) << "an offered piece";
     ui().mnuNovaHra->trigger();
     EXPECT_FALSE(hra().panel.visible()) << "the menu";
     info->close();

@@ -19,17 +19,6 @@
 namespace panoly {
 namespace {
 
-// Every control of the panel that the keyboard can reach.
-std::vector<QWidget*> panelControls(SetupPanelWidget& panel) {
-    std::vector<QWidget*> out;
-    for (int p = 1; p <= kPlayers; ++p) out.push_back(panel.optPocetHracu[p]);
-    for (int p = 1; p <= kPlayers; ++p) out.push_back(panel.txtJmenoHrace[p]);
-    for (int p = 1; p <= kPlayers; ++p) out.push_back(panel.chkPCHrac[p]);
-    for (int p = 0; p <= kPlayers; ++p) out.push_back(panel.optZacina[p]);
-    out.push_back(panel.cmdStart);
-    return out;
-}
-
 QString nameOf(const QWidget* w) {
     return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->accessibleName() +
            (qobject_cast<const QAbstractButton*>(w) ? u' ' + static_cast<const QAbstractButton*>(w)->text()
@@ -62,11 +51,10 @@ TEST_F(PanelKeys, TheThemeIsTheOneAsked) {
 
 TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
     for (const int enter : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        for (std::size_t i = 0; i < panelControls(panel()).size(); ++i) {
+        for (QWidget* w : panelControls()) {
             ui().mnuNovaHra->trigger();
             click(panel().optPocetHracu[4]);
             click(panel().optZacina[1]);
-            QWidget* w = panelControls(panel())[i];
             w->setFocus(Qt::TabFocusReason);
             ASSERT_EQ(QApplication::focusWidget(), w) << nameOf(w).toStdString();
             const bool computer = panel().chkPCHrac[2]->isChecked();
@@ -80,7 +68,7 @@ TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
 
 TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
     startAndOffer();
-    for (QWidget* w : panelControls(panel())) {
+    for (QWidget* w : panelControls()) {
         const GameState state = hra().state;
         std::array<bool, kPieces + 1> enabled{};
         for (int k = 1; k <= kPieces; ++k) enabled[k] = hra().board.piece(k).enabled;

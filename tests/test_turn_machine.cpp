@@ -199,7 +199,6 @@ public:
 private:
     // Lays out the pieces of every player taking part.
     void layOut(const Root& root) {
-        GameState& s = hra_.state;
         for (int p = 1; p <= root.players; ++p) {
             std::array<int, 4> d{};  // distance along the way round, -1 in the base
             switch (root.layout) {
@@ -209,12 +208,7 @@ private:
             }
             for (int i = 0; i < 4; ++i) {
                 const int k = 4 * p - 3 + i;
-                const int position = d[i] < 0 ? 0 : positionAt(p, d[i]);
-                s.Pozice[k] = static_cast<i16>(position);
-                const PieceFlags flags = flagsAt(p, position);
-                s.PresCtyricet[k] = flags.pres ? kTrue : kFalse;
-                s.ZaSedmou[k] = flags.za7 ? kTrue : kFalse;
-                hra_.board.movePiece(k, drawnAt(k, position));
+                placeAsAGameLeaves(hra_, k, d[i] < 0 ? 0 : positionAt(p, d[i]));
             }
         }
     }

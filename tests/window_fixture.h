@@ -11,8 +11,9 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
+#include <vector>
 
+#include "event_counter.h"
 #include "frm_panoly.h"
 #include "game_invariants.h"
 #include "scripted_random.h"
@@ -20,24 +21,31 @@
 
 namespace panoly::testing {
 
-// The die of a window test: the face the test chooses with `r`, or, for a
-// whole game, the game's own generator on the virtual clock.
-struct WindowChance final : RandomSource {
-    double r = 0.5;
-    std::optional<MixedRandom> game;
-    double next() override { return game ? game->next() : r; }
-};
-
-// `Chance` is the window's random source: WindowChance, or ScriptedRandom
+// `Chance` is the window's random source: ChosenFace (the face the test
+// chooses, or the game's own generator for a whole game), or ScriptedRandom
 // for a test that scripts each draw (or, with no script, fails on any).
-template <class Chance = WindowChance>
+template <class Chance = ChosenFace>
 class WindowFixture : public ::testing::Test {
 protected:
-    WindowFixture() : window(clock, &random) { window.show(); }
+    WindowFixture() : window(clock, &random) {
+        hra().addListener(events);
+        window.show();
+    }
 
     const FrmPanolyControls& ui() const { return window.controls(); }
     SetupPanelWidget& panel() { return *window.controls().frmStartHry; }
     Hra& hra() { return window.hra(); }
+    // Every control of the setup panel that the keyboard can reach.
+    std::vector<QWidget*> panelControls() {
+        SetupPanelWidget& p = panel();
+        std::vector<QWidget*> out;
+        for (int i = 1; i <= kPlayers; ++i) out.push_back(p.optPocetHracu[i]);
+        for (int i = 1; i <= kPlayers; ++i) out.push_back(p.txtJmenoHrace[i]);
+        for (int i = 1; i <= kPlayers; ++i) out.push_back(p.chkPCHrac[i]);
+        for (int i = 0; i <= kPlayers; ++i) out.push_back(p.optZacina[i]);
+        out.push_back(p.cmdStart);
+        return out;
+    }
 
     // Near the left edge: an option button or check box takes clicks only on
     // its indicator and caption.
@@ -49,17 +57,19 @@ protected:
     // open Info window's included), else the window's.
     void key(int k, const QString& text = {}, Qt::KeyboardModifiers mods = {}, quint32 scanCode = 0,
              bool autoRepeat = false) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.focusWidget();
-        if (!target) target = &window;
         QKeyEvent event(QEvent::KeyPress, k, mods, scanCode, 0, 0, text, autoRepeat);
-        QApplication::sendEvent(target, &event);
+        QApplication::sendEvent(focusTarget(), &event);
     }
     // A press and its release where the keyboard is, as a real key gives
     // them (a button the platform theme presses with a key is clicked on the
     // release).
     void keyClick(int k, Qt::KeyboardModifiers mods = {}) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.focusWidget();
-        QTest::keyClick(target ? target : &window, static_cast<Qt::Key>(k), mods);
+        QTest::keyClick(focusTarget(), static_cast<Qt::Key>(k), mods);
+    }
+    QWidget* focusTarget() {
+        if (QWidget* w = QApplication::focusWidget()) return w;
+        if (QWidget* w = window.focusWidget()) return w;
+        return &window;
     }
     void type(const QString& text) {
         for (QChar ch : text) key(0, QString(ch));
@@ -93,7 +103,7 @@ protected:
     void rollTo(int face) {
         random.r = rFor(face, 1, 5);
         clock.advance(kDieTickMs);
-        if (hra().tmrKostka.running()) {
+        if (hra().dieRolling()) {
             ASSERT_EQ(hra().board.dieFace(), face);
         }
     }
@@ -101,16 +111,13 @@ protected:
     // Puts piece k on `position` (0 the base, 1-40 the ring, 41-44 its home)
     // with the flags and the picture a game leaves there.
     void place(int k, int position) {
-        const PieceFlags flags = flagsAt(ownerOf(k), position);
-        hra().state.Pozice[k] = static_cast<i16>(position);
-        hra().state.PresCtyricet[k] = flags.pres ? kTrue : kFalse;
-        hra().state.ZaSedmou[k] = flags.za7 ? kTrue : kFalse;
-        hra().board.movePiece(k, drawnAt(k, position));
+        placeAsAGameLeaves(hra(), k, position);
         ASSERT_EQ(brokenInvariant(hra()), "") << "piece " << k << " on " << position;
     }
 
     Chance random;
     VirtualClock clock;
+    EventCounter events;  // the throws and moves; outlives the window's game
     FrmPanoly window;
 };
 

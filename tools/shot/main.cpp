@@ -78,21 +78,18 @@ int main(int argc, char** argv) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
             QApplication::sendEvent(window.controls().boardWidget, &key);
         }
-        bool offered = false;
-        for (int step = 0; step < 100'000 && !offered && !hra.gameOver(); ++step) {
-            clock.advance(100);
+        for (int step = 0; step < 100'000 && !hra.gameOver(); ++step) {
+            clock.advance(panoly::kDieTickMs);
             if (hra.personMayThrow()) hra.clickDie();
-            for (int k = 1; k <= 4; ++k) offered = offered || hra.personMayMove(k);
-            // Past the first offer out of the yard, to one with pieces on the ring.
-            if (offered && hra.state.Pozice[1] + hra.state.Pozice[2] + hra.state.Pozice[3] + hra.state.Pozice[4] == 0 &&
-                step < 5000) {
-                for (int k = 1; k <= 4; ++k)
-                    if (hra.personMayMove(k)) {
-                        hra.clickPiece(k);
-                        break;
-                    }
-                offered = false;
-            }
+            int offered = 0;
+            for (int k = 4; k >= 1; --k)
+                if (hra.personMayMove(k)) offered = k;
+            if (offered == 0) continue;
+            // Past the offers out of the yard, to one with pieces on the ring.
+            const bool allInTheYard =
+                hra.state.Pozice[1] + hra.state.Pozice[2] + hra.state.Pozice[3] + hra.state.Pozice[4] == 0;
+            if (!allInTheYard || step >= 5000) break;
+            hra.clickPiece(offered);
         }
     } else if (state == "midgame" || state == "podium") {
         startFour(hra, /*eliskaPlays=*/false);

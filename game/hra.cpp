@@ -1,12 +1,13 @@
 // Module hra: state reset, turn change and podium (PripravHru, DalsiHrac,
-// ZobrazStupne), the timer ticks and the answers to "who may act now". The
-// throw and the move are in rules.cpp, the setup panel's handlers (New game,
-// START, the panel's controls) in setup_panel.cpp.
+// ZobrazStupne), the die coming live, the timer ticks and the answers to
+// "who may act now". The throw and the move are in rules.cpp; New game,
+// START, Escape and the panel's handlers in new_game.cpp.
 #include "hra.h"
 
 namespace panoly {
 
 Hra::Hra(RandomSource& random) : random_(random) {
+    for (int p = 1; p <= kPlayers; ++p) names_[p] = defaultPlayerName(p);
     tmrKostka.onTick([this] { tmrKostka_Timer(); });
     tmrUrceniHrace.onTick([this] { tmrUrceniHrace_Timer(); });
     tmrCekaniKostky.onTick([this] { tmrCekaniKostky_Timer(); });
@@ -27,6 +28,13 @@ void Hra::removeListener(GameEvents& listener) { std::erase(listeners_, &listene
 
 bool Hra::personMayMove(int k) const {
     return k >= 1 && k <= kPieces && board.piece(k).enabled && personOnTurn() && ownerOf(k) == state.NaTahu;
+}
+
+int Hra::playerOn(int position) const {
+    if (position < 1 || position > kRingSquares) return 0;
+    for (int j = 1; j <= kPieces; ++j)
+        if (state.Pozice[j] == position) return ownerOf(j);
+    return 0;
 }
 
 int Hra::pieceOfPlayerOnTurn(int n) const {
@@ -52,19 +60,30 @@ bool Hra::computerMayMove() const {
 
 void Hra::makeDieLive() {
     heldByPanel_.reset();  // the game goes on behind the panel
+    // The face standing on the die may have been read: the throw draws anew
+    // unless the die ticks first.
+    staleFace_ = true;
     tmrKostka.start();
-    if (computerOnTurn())
+    if (computerOnTurn()) {
+        // A die left clickable for a person (a pause that ran out behind the
+        // panel) is never a computer's.
+        board.enableDie(false);
         tmrPCKostka.start();
-    else
+    } else {
         board.enableDie(true);
+    }
     tell([p = state.NaTahu](GameEvents& e) { e.dieLive(p); });
+}
+
+bool Hra::allHome(int p) const {
+    for (int j = firstPiece(p); j <= lastPiece(p); ++j)
+        if (state.Pozice[j] <= kHomeOffset) return false;
+    return true;
 }
 
 void Hra::DalsiHrac(bool afterMove) {
     const int p = state.NaTahu;
-    bool allHome = true;
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j) allHome = allHome && state.Pozice[j] > kHomeOffset;
-    if (allHome) {
+    if (allHome(p)) {
         // Earlier finishers move one place up; the newest holds PocetHracu
         // until the podium makes the last adjustment.
         for (int k = 1; k <= kPlayers; ++k)
@@ -122,7 +141,7 @@ bool Hra::anyPieceEnabled(int first, int last) const {
 void Hra::tmrKostka_Timer() {
     state.Hod = NahodneCislo(1, 5, random_);
     board.showDieFace(state.Hod);
-    faceThrown_ = false;
+    staleFace_ = false;
 }
 
 void Hra::tmrUrceniHrace_Timer() {

@@ -46,6 +46,21 @@ struct GameState {
     i16 PocetHodu = 0;
 };
 
+// A move as the listeners hear of it.
+struct MoveEvent {
+    int player = 0;
+    int piece = 0;
+    int from = 0;      // Pozice before and after the move
+    int to = 0;
+    int captured = 0;  // the piece sent back to its base, 0 for none
+    bool pres = false;  // PresCtyricet and ZaSedmou of the piece after the move
+    bool za7 = false;
+    // The place the player finishes on when this move brings their last
+    // piece home, 0 otherwise. The turn change records it after the move
+    // (after a 6, after the next throw), but nobody can finish in between.
+    int place = 0;
+};
+
 // What happens in a game, told to every listener (the window's descriptions
 // and announcements, the simulator's trace, tests); all no-ops here.
 class GameEvents {
@@ -54,16 +69,19 @@ public:
     virtual void started(int /*players*/, int /*first*/) {}
     // offered: bit k set for every piece k enabled by the evaluation
     virtual void thrown(int /*player*/, int /*hod*/, unsigned /*offered*/) {}
-    virtual void moved(int /*player*/, int /*piece*/, int /*from*/, int /*to*/, int /*captured*/,
-                       bool /*pres*/, bool /*za7*/) {}
+    virtual void moved(const MoveEvent& /*move*/) {}
     virtual void turnPassed(int /*player*/) {}
-    // The die of the player on turn rolls again and waits for a throw: the
-    // start of a turn, a throw again after a pause or a 6.
+    // The die of the player on turn rolls again and waits for a throw: START,
+    // the end of a pause, a throw again after a 6, the next player's turn,
+    // or Escape giving back a die that New game stopped.
     virtual void dieLive(int /*player*/) {}
     virtual void ended(const std::array<int, 4>& /*places*/) {}
-    // The setup panel opens (New game) or closes again without START, the
-    // game behind it going on where it stood.
-    virtual void panelShown(bool /*shown*/) {}
+    // New game opened the setup panel; the game behind it may go on.
+    virtual void panelOpened() {}
+    // Escape closed the panel without START: the panel's edits are undone
+    // and the game goes on where it stood. Told before the die comes live
+    // again.
+    virtual void panelCancelled() {}
 };
 
 class Hra {
@@ -106,14 +124,17 @@ public:
     void tmrPCKostka_Timer();
     void tmrHraPC_Timer();
 
-    // The setup panel and the menu.
+    // The setup panel and the menu: New game opens the panel, START starts a
+    // game from it, Escape (closePanel) cancels it.
     void optPocetHracu_Click(int index);
     void chkPCHrac_Click(int index);
     void txtJmenoHrace_Change(int index);
     void cmdStart_Click();
     void mnuNovaHra_Click();
-    // Closes the panel that New game opened without starting a new game: the
-    // game goes on exactly where New game held it.
+    // Closes the panel that New game opened without starting a new game, as
+    // a dialog's Cancel: the panel's edits are undone (the names, the labels
+    // and the computer boxes are the running game's again) and the game goes
+    // on exactly where New game held it.
     void closePanel();
 
     // What a person can do, with the controls' own behaviour in front of the
@@ -129,8 +150,19 @@ public:
 
     bool gameOver() const { return gameOver_; }
     // Player p's place once the game is over (1..PocetHracu): the one who
-    // never finished holds the last place.
-    int finalPlace(int p) const { return state.Hraci[p][0] != 0 ? state.Hraci[p][0] : state.PocetHracu; }
+    // never finished holds the last place. 0 for a player who does not take
+    // part.
+    int finalPlace(int p) const {
+        if (p < 1 || p > state.PocetHracu) return 0;
+        return state.Hraci[p][0] != 0 ? state.Hraci[p][0] : state.PocetHracu;
+    }
+    // The name player p plays the running game under: the name box's text
+    // when START began it, "hráč p" before the first game. The panel's edits
+    // change the label at once but not this, until the next START.
+    const std::string& playerName(int p) const { return names_[p]; }
+    // The player whose piece stands on ring square `position` (1..40), 0 for
+    // none.
+    int playerOn(int position) const;
 
     // Who may act on the board just now. Clicks, keys, the pointer, the
     // accessible texts and the computer's timers all ask here.
@@ -150,9 +182,18 @@ public:
 
 private:
     bool onTurn() const { return state.NaTahu >= 1 && state.NaTahu <= kPlayers; }
-    void makeDieLive();         // makes the die live for the player on turn
+    // The die comes live for the player on turn. Every way into a rolling
+    // die comes through here: START, the end of a pause, a throw again after
+    // a 6, the next player's turn and Escape.
+    void makeDieLive();
+    // New game holds the running game: the die stops, no piece and no die
+    // takes a click. Escape gives it back (giveBackHeld) unless the game went
+    // on behind the panel meanwhile.
+    void holdForPanel();
+    void giveBackHeld();
     int targetOf(int k) const;  // target of piece k for this throw, 0 for none
     bool ownPieceOn(int p, int position) const;
+    bool allHome(int p) const;
     bool anyPieceEnabled(int first, int last) const;  // pieces first..last
     bool computerMayThrow() const;
     bool computerMayMove() const;
@@ -164,18 +205,23 @@ private:
     RandomSource& random_;
     std::vector<GameEvents*> listeners_;
     bool gameOver_ = false;
-    // The face on the die has been thrown. A throw made before the die's
-    // next tick draws a face of its own, so no throw reuses the face of the
-    // one before (nor the 0 a new program starts with).
-    bool faceThrown_ = false;
-    // What New game held of a running game: the die rolling and live, the
-    // offered pieces. Forgotten as soon as the game goes on behind the panel.
+    // The face on the die is no fresh draw: it was thrown, or it stood still
+    // where a person could read it (the die was stopped, or has not ticked
+    // since it came live). A throw then draws a face of its own, so nobody
+    // can pick a throw by waiting for a face.
+    // Every way into a live die sets it; a die that never ticked (Hod 0)
+    // draws too.
+    bool staleFace_ = false;
+    std::array<std::string, kPlayers + 1> names_{};
+    // What New game held of a running game: the die rolling, the offered
+    // pieces. Forgotten as soon as the game goes on behind the panel.
     struct HeldByPanel {
         bool dieRolling = false;
-        bool dieEnabled = false;
         unsigned offered = 0;  // bit k for piece k
     };
     std::optional<HeldByPanel> heldByPanel_;
+    // The panel as New game opened it, which Escape brings back.
+    std::optional<SetupPanel::Values> panelAsOpened_;
 };
 
 }  // namespace panoly

@@ -33,8 +33,8 @@ int Hra::landingOf(int k) const {
 
 void Hra::imgKostka_Click(int /*index*/) {
     // A throw faster than the die's next tick still throws a new face.
-    if (faceThrown_ || state.Hod == 0) tmrKostka_Timer();
-    faceThrown_ = true;
+    if (staleFace_ || state.Hod == 0) tmrKostka_Timer();
+    staleFace_ = true;
     heldByPanel_.reset();  // the game goes on behind the panel
     tmrKostka.stop();
     board.enableDie(false);
@@ -119,9 +119,13 @@ void Hra::imgFig_Click(int index) {
             captured = j;
         }
     }
-    const bool pres = state.PresCtyricet[k] != kFalse;
-    const bool za7 = state.ZaSedmou[k] != kFalse;
-    tell([&](GameEvents& e) { e.moved(p, k, from, position, captured, pres, za7); });
+    MoveEvent move{p, k, from, position, captured, state.PresCtyricet[k] != kFalse, state.ZaSedmou[k] != kFalse, 0};
+    if (allHome(p)) {
+        move.place = 1;
+        for (int q = 1; q <= kPlayers; ++q)
+            if (q != p && state.Hraci[q][0] != 0) ++move.place;
+    }
+    tell([&move](GameEvents& e) { e.moved(move); });
 
     if (state.Hod == 6)
         makeDieLive();

@@ -57,6 +57,16 @@ public:
     // The three controls of player p (name box, computer box, starting option).
     void enablePlayer(int p, bool on);
 
+    // What a person enters: everything else (the captions, what is enabled)
+    // follows from it through the panel's handlers.
+    struct Values {
+        int playerCount = 2;
+        std::array<std::string, kPlayers + 1> names{};
+        std::array<int, kPlayers + 1> computers{};
+        int starter = 1;
+    };
+    Values values() const { return {playerCount_, names_, computers_, starter_}; }
+
 private:
     // Sets one property of a control and tells the view, if it changes.
     // Returns whether it changed.

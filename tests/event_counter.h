@@ -8,7 +8,7 @@ namespace panoly {
 
 struct EventCounter : GameEvents {
     void thrown(int, int, unsigned) override { ++throws; }
-    void moved(int, int piece, int, int, int, bool, bool) override { lastMoved = piece, ++moves; }
+    void moved(const MoveEvent& m) override { lastMoved = m.piece, ++moves; }
     int throws = 0;
     int moves = 0;
     int lastMoved = 0;

@@ -1,8 +1,8 @@
 // What Qt delivers for the keys of the number row and the numeric keypad on
 // the keyboard layouts Panoly's players use (key code, text, modifiers and
 // the XKB scan code that X11 and Wayland report), and the piece each one
-// moves: 1..4 for the first to fourth piece, 0 for none; and the keys at the
-// places of S and O, which speak.
+// moves: 1..4 for the first to fourth piece, 0 for none; and the keys that
+// speak, S and O.
 #pragma once
 
 #include <QString>
@@ -60,13 +60,20 @@ inline const std::vector<LayoutKey>& layoutKeys() {
         {"AltAnd1", Qt::Key_1, u"1", Qt::AltModifier, 10, 0},
         {"CzAltGr_2", Qt::Key_AsciiTilde, u"~", Qt::GroupSwitchModifier, 11, 0},
         {"LetterA", Qt::Key_A, u"a", none, 38, 0},
-        // S and O by their place: the letters of every layout there.
+        // S and O by the letter where the layout types a Latin one, wherever
+        // the key lies.
         {"Us_S", Qt::Key_S, u"s", none, 39, 0, 'S'}, {"Us_O", Qt::Key_O, u"o", none, 32, 0, 'O'},
         {"UsShift_S", Qt::Key_S, u"S", shift, 39, 0, 'S'}, {"CzCapsLock_O", Qt::Key_O, u"O", none, 32, 0, 'O'},
+        {"Cz_S", Qt::Key_S, u"s", none, 39, 0, 'S'}, {"Fr_O", Qt::Key_O, u"o", none, 32, 0, 'O'},
+        {"Dvorak_S", Qt::Key_S, u"s", none, 47, 0, 'S'}, {"Dvorak_O", Qt::Key_O, u"o", none, 39, 0, 'O'},
+        {"DvorakShift_S", Qt::Key_S, u"S", shift, 47, 0, 'S'},
+        {"Dvorak_LOnTheUsO", Qt::Key_R, u"r", none, 32, 0},
+        {"Colemak_S", Qt::Key_S, u"s", none, 40, 0, 'S'}, {"Colemak_O", Qt::Key_O, u"o", none, 47, 0, 'O'},
+        {"Colemak_ROnTheUsS", Qt::Key_R, u"r", none, 39, 0}, {"Colemak_YOnTheUsO", Qt::Key_Y, u"y", none, 32, 0},
+        // Where the layout types no Latin letter, the places of the US S and O.
         {"Ru_S", 0x42b, u"ы", none, 39, 0, 'S'}, {"Ru_O", 0x429, u"щ", none, 32, 0, 'O'},
         {"Uk_S", 0x406, u"і", none, 39, 0, 'S'},
         {"Gr_S", 0x3a3, u"σ", none, 39, 0, 'S'}, {"Gr_O", 0x39f, u"ο", none, 32, 0, 'O'},
-        {"Dvorak_O", Qt::Key_O, u"o", none, 39, 0, 'S'},  // Dvorak's O lies where S is
         {"UsNoScanCode_S", Qt::Key_S, u"s", none, 0, 0, 'S'}, {"UsNoScanCode_O", Qt::Key_O, u"o", none, 0, 0, 'O'},
         // Letters that are neither, and S and O with a command modifier.
         {"RuNoScanCode_S", 0x42b, u"ы", none, 0, 0},

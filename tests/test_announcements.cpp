@@ -408,7 +408,7 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };
     QWidget* die = ui().imgKostka[0];
-    const QString mayThrow = QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    const QString mayThrow = QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.");
     const QString rolls = QStringLiteral("Točí se. Teď nelze hodit.");
     start(true, QStringLiteral("Eliška"), 2);
     EXPECT_EQ(description(die), rolls);

@@ -41,7 +41,7 @@ std::vector<testing::LayoutKey> boardKeys() {
 // Counts what the game does, so an action's effect can be judged.
 struct Effects : GameEvents {
     void thrown(int, int, unsigned) override { ++throws; }
-    void moved(int, int piece, int, int, int, bool, bool) override { ++moves, lastMoved = piece; }
+    void moved(const MoveEvent& m) override { ++moves, lastMoved = m.piece; }
     int throws = 0;
     int moves = 0;
     int lastMoved = 0;
@@ -117,8 +117,11 @@ public:
         for (int k = 1; k <= kPieces; ++k) {
             const PieceImage& piece = board.piece(k);
             const ImageControl* w = window_.controls().imgFig[k];
-            // Under the opaque intro or podium a piece is hidden.
-            const bool covered = board.introVisible() || board.podiumVisible(0);
+            // Under the opaque intro or podium, or the open panel where it
+            // lies over the piece, a piece is hidden.
+            const bool underPanel = window_.hra().panel.visible() &&
+                                    window_.controls().frmStartHry->geometry().intersects(w->geometry());
+            const bool covered = board.introVisible() || board.podiumVisible(0) || underPanel;
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
                 w->isVisibleTo(window_.controls().boardWidget) != (piece.visible && !covered))
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";

@@ -296,7 +296,7 @@ TEST_F(Access, TheDieSaysWhetherItCanBeThrownAndWhatItThrew) {
     EXPECT_EQ(accessibleName(ui().imgKostka[0]), "Kostka");
     start(false);
     rollTo(4);
-    EXPECT_EQ(accessibleDescription(ui().imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo Enter.");
+    EXPECT_EQ(accessibleDescription(ui().imgKostka[0]), "Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.");
     static int dieChanges = 0;
     static QObject* die = nullptr;
     die = ui().imgKostka[0];

@@ -91,7 +91,7 @@ TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
     EXPECT_EQ(hra().state.Pozice[1], 1);
 }
 
-TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
+TEST_F(PanelKeys, EscapeIsCancelAndThePanelOpensAgainAsTheGameStands) {
     startAndOffer();
     ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[3]);
@@ -100,12 +100,15 @@ TEST_F(PanelKeys, ThePanelOpensAgainAsItWasLeft) {
     keyClick(Qt::Key_Escape);
     ASSERT_FALSE(panel().isVisible());
     EXPECT_EQ(hra().state.PocetHracu, 4) << "the game behind the panel keeps its players";
+    EXPECT_EQ(ui().lblJmenoHrace[2]->text(), QStringLiteral("hráč 2"));
 
     ui().mnuNovaHra->trigger();
-    EXPECT_TRUE(panel().optPocetHracu[3]->isChecked());
-    EXPECT_TRUE(panel().chkPCHrac[2]->isChecked());
-    EXPECT_TRUE(panel().optZacina[0]->isChecked());
-    EXPECT_FALSE(panel().txtJmenoHrace[4]->isEnabled());
+    EXPECT_TRUE(panel().optPocetHracu[4]->isChecked());
+    EXPECT_FALSE(panel().chkPCHrac[2]->isChecked());
+    EXPECT_TRUE(panel().chkPCHrac[4]->isChecked());
+    EXPECT_TRUE(panel().optZacina[1]->isChecked());
+    EXPECT_TRUE(panel().txtJmenoHrace[4]->isEnabled());
+    EXPECT_EQ(panel().txtJmenoHrace[2]->text(), QStringLiteral("hráč 2"));
 }
 
 TEST_F(PanelKeys, TabNeverStopsBehindTheOpenPanel) {

@@ -16,8 +16,8 @@ struct Recorder : GameEvents {
     void thrown(int player, int hod, unsigned) override {
         throws.push_back({clock.now(), player, hod});
     }
-    void moved(int player, int piece, int, int to, int, bool, bool) override {
-        moves.push_back({clock.now(), player, piece, to});
+    void moved(const MoveEvent& m) override {
+        moves.push_back({clock.now(), m.player, m.piece, m.to});
     }
     struct Throw { std::int64_t t; int player, hod; };
     struct Move { std::int64_t t; int player, piece, to; };
@@ -113,8 +113,8 @@ TEST_F(TimingTest, WithOneMovablePieceTheComputerAlwaysMovesIt) {
     start(2, {1});
     hra.state.Pozice[2] = 10;  // piece 2 out, the rest in the base
     hra.board.movePiece(2, kTrasa[10]);
-    hra.tmrKostka.stop();     // hold the die on a 3
-    hra.state.Hod = 3;
+    hra.tmrKostka.stop();  // the die does not tick: the throw draws a 3
+    scriptFaces({3});
     // The piece choice draws pieces 1, 3, 4 and 1 before it hits 2.
     for (int k : {1, 3, 4, 1, 2}) random.push(rFor(k, 1, 3));
     clock.advance(2000);

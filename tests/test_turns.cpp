@@ -150,7 +150,7 @@ TEST_F(TurnTest, ASixThatBringsTheLastPieceHomeThrowsAgainFirst) {
     EXPECT_EQ(hra.state.Pozice[4], 44);
     EXPECT_EQ(hra.state.Hraci[1][0], 0) << "recorded only when the turn ends";
     EXPECT_EQ(hra.state.NaTahu, 1);
-    hra.state.Hod = 3;
+    scriptFaces({3});        // the die came live again: the throw is a fresh draw
     hra.imgKostka_Click(0);  // nothing can move, nobody in the base
     EXPECT_TRUE(hra.gameOver());
     EXPECT_EQ(hra.board.slotPlayer(1), 1);

@@ -56,11 +56,11 @@ void TraceWriter::thrown(int player, int hod, unsigned offered) {
     out_ << "]}\n";
 }
 
-void TraceWriter::moved(int player, int piece, int from, int to, int captured, bool pres, bool za7) {
+void TraceWriter::moved(const MoveEvent& m) {
     head("move");
-    out_ << ",\"player\":" << player << ",\"piece\":" << piece << ",\"from\":" << from << ",\"to\":" << to
-         << ",\"captured\":" << captured << ",\"pres\":" << (pres ? "true" : "false")
-         << ",\"za7\":" << (za7 ? "true" : "false") << "}\n";
+    out_ << ",\"player\":" << m.player << ",\"piece\":" << m.piece << ",\"from\":" << m.from << ",\"to\":" << m.to
+         << ",\"captured\":" << m.captured << ",\"pres\":" << (m.pres ? "true" : "false")
+         << ",\"za7\":" << (m.za7 ? "true" : "false") << "}\n";
 }
 
 void TraceWriter::turnPassed(int player) {

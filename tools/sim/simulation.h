@@ -46,7 +46,7 @@ public:
 
     void started(int players, int first) override;
     void thrown(int player, int hod, unsigned offered) override;
-    void moved(int player, int piece, int from, int to, int captured, bool pres, bool za7) override;
+    void moved(const MoveEvent& move) override;
     void turnPassed(int player) override;
     void ended(const std::array<int, 4>& places) override;
 

@@ -3,7 +3,6 @@
 
 #include <QAccessibleEvent>
 #include <QStringList>
-#include <algorithm>
 #include <QWidget>
 
 #include "spoken_words.h"
@@ -34,72 +33,82 @@ void Announcer::started(int players, int first) {
     panelOpen_ = false;
     pending_.clear();
     missed_.clear();
+    missedLeftOut_ = false;
     if (!active_) return;
     QStringList who;
     for (int p = 1; p <= players; ++p) who << playerTitle(hra_, p);
-    say(QStringLiteral("Nová hra: %1. Začíná %2.").arg(who.join(QStringLiteral(", ")), playerTitle(hra_, first)));
+    say({QStringLiteral("Nová hra: %1. Začíná %2.").arg(who.join(QStringLiteral(", ")), playerTitle(hra_, first))});
     turnAnnouncedFor_ = first;
 }
 
 void Announcer::turnPassed(int player) {
     thrownThisTurn_ = false;
     if (!active_) return;
-    say(QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, player)));
+    say({QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, player))});
     turnAnnouncedFor_ = player;
 }
 
 void Announcer::dieLive(int player) {
     if (!active_ || hra_.state.Hraci[player][1] != 0) return;  // a computer throws by itself
     if (turnAnnouncedFor_ == player)
-        say(QStringLiteral("Může házet."));
+        say({QStringLiteral("Může házet.")});
     else if (thrownThisTurn_)
-        say(QStringLiteral("%1 může házet znovu.").arg(playerName(hra_, player)));
+        say({QStringLiteral("%1 může házet znovu.").arg(playerName(hra_, player))});
     else
-        say(QStringLiteral("%1 může házet.").arg(playerName(hra_, player)));
+        say({QStringLiteral("%1 může házet.").arg(playerName(hra_, player))});
 }
 
 void Announcer::thrown(int player, int hod, unsigned offered) {
     thrownThisTurn_ = true;
     if (!active_) return;
-    say(QStringLiteral("%1 hází %2.").arg(playerName(hra_, player)).arg(hod));
+    QStringList event{QStringLiteral("%1 hází %2.").arg(playerName(hra_, player)).arg(hod)};
     if (offered == 0)
-        say(QStringLiteral("Nelze táhnout."));
+        event << QStringLiteral("Nelze táhnout.");
     else if (hra_.state.Hraci[player][1] == 0)
-        say(offeredPieces());
+        event << offeredPieces();
+    say(event);
 }
 
-void Announcer::moved(int player, int piece, int from, int to, int captured, bool, bool) {
+void Announcer::moved(const MoveEvent& move) {
     if (!active_) return;
-    say(QStringLiteral("%1 táhne figurkou %2 %3.").arg(playerName(hra_, player)).arg(pieceNumber(piece)).arg(moveFromTo(from, to)));
-    if (captured)
-        say(QStringLiteral("%1 má figurku %2 zpět v základně.")
-                .arg(playerName(hra_, ownerOf(captured)))
-                .arg(pieceNumber(captured)));
-    bool allHome = true;
-    for (int k = firstPiece(player); k <= lastPiece(player); ++k) allHome = allHome && hra_.state.Pozice[k] > kRingSquares;
-    if (allHome) {
-        // The turn change that records the place comes after the move.
-        int place = 1;
-        for (int p = 1; p <= kPlayers; ++p)
-            if (p != player && hra_.state.Hraci[p][0] != 0) ++place;
-        say(QStringLiteral("%1 má všechny figurky v domečku, je na %2. místě.").arg(playerName(hra_, player)).arg(place));
-    }
+    QStringList event{QStringLiteral("%1 táhne figurkou %2 %3.")
+                          .arg(playerName(hra_, move.player))
+                          .arg(pieceNumber(move.piece))
+                          .arg(moveFromTo(move.from, move.to))};
+    if (move.captured)
+        event << QStringLiteral("%1 má figurku %2 zpět v základně.")
+                     .arg(playerName(hra_, ownerOf(move.captured)))
+                     .arg(pieceNumber(move.captured));
+    if (move.place)
+        event << QStringLiteral("%1 má všechny figurky v domečku, je na %2. místě.")
+                     .arg(playerName(hra_, move.player))
+                     .arg(move.place);
+    say(event);
 }
 
 void Announcer::ended(const std::array<int, 4>&) {
     if (!active_) return;
-    say(QStringLiteral("Konec hry. ") + podium());
+    say({QStringLiteral("Konec hry. ") + podium()});
 }
 
-void Announcer::panelShown(bool shown) {
-    panelOpen_ = shown;
-    if (shown || missed_.isEmpty()) return;
+void Announcer::panelOpened() {
+    // News of the board still on its way is said now, before the keyboard
+    // goes into the panel, and never again as what happened meanwhile.
+    deliver();
+    panelOpen_ = true;
+}
+
+void Announcer::panelCancelled() {
+    panelOpen_ = false;
+    if (missed_.isEmpty()) return;
     // The keyboard comes back to the board: what the game did meanwhile is
-    // said once, its latest events in full.
-    say(QStringLiteral("Mezitím se hrálo dál."));
-    const qsizetype from = std::max<qsizetype>(0, missed_.size() - kMissedToTell);
-    for (qsizetype i = from; i < missed_.size(); ++i) pending_ << missed_[i];
+    // said once, event by event, the latest ones where there were many.
+    QStringList event{QStringLiteral("Mezitím se hrálo dál.")};
+    if (missedLeftOut_) event << QStringLiteral("Starší události vynechávám.");
+    say(event);
+    pending_ << missed_;
     missed_.clear();
+    missedLeftOut_ = false;
 }
 
 QString Announcer::offeredPieces() const {
@@ -109,10 +118,8 @@ QString Announcer::offeredPieces() const {
         if (!hra_.board.piece(k).enabled) continue;
         const int to = hra_.landingOf(k);
         QString piece = QStringLiteral("figurka %1 %2").arg(pieceNumber(k)).arg(moveFromTo(hra_.state.Pozice[k], to));
-        if (to <= kRingSquares)
-            for (int j = 1; j <= kPieces; ++j)
-                if (ownerOf(j) != p && hra_.state.Pozice[j] == to)
-                    piece += QStringLiteral(", tam stojí %1").arg(playerName(hra_, ownerOf(j)));
+        if (const int there = hra_.playerOn(to); there != 0 && there != p)
+            piece += QStringLiteral(", tam stojí %1").arg(playerName(hra_, there));
         pieces << piece;
     }
     return QStringLiteral("Může táhnout: %1.").arg(pieces.join(QStringLiteral("; ")));
@@ -143,7 +150,7 @@ void Announcer::readSituation() {
             QStringList pieces;
             for (int k = firstPiece(player); k <= lastPiece(player); ++k)
                 pieces << QStringLiteral("figurka %1 %2").arg(pieceNumber(k)).arg(whereIs(s.Pozice[k]));
-            text << QStringLiteral("%1: %2.").arg(playerName(hra_, player), pieces.join(QStringLiteral(", ")));
+            text << titled(QStringLiteral("%1: %2.").arg(playerName(hra_, player), pieces.join(QStringLiteral(", "))));
             if (player == p && offered) text << offeredPieces();
         }
     }
@@ -159,8 +166,10 @@ void Announcer::repeatLast() {
     announce(last_);
 }
 
-void Announcer::say(const QString& sentence) {
-    pending_ << titled(sentence);
+void Announcer::say(const QStringList& event) {
+    QStringList sentences;
+    for (const QString& sentence : event) sentences << titled(sentence);
+    pending_ << sentences.join(u' ');
     if (delivering_) return;
     delivering_ = true;
     QMetaObject::invokeMethod(this, &Announcer::deliver, Qt::QueuedConnection);
@@ -169,13 +178,17 @@ void Announcer::say(const QString& sentence) {
 void Announcer::deliver() {
     delivering_ = false;
     turnAnnouncedFor_ = 0;
+    if (pending_.isEmpty()) return;
     if (panelOpen_) {
         // The keyboard is in the panel, where the board's news is not heard.
         missed_ << pending_;
         pending_.clear();
+        if (missed_.size() > kMissedToTell) {
+            missed_.remove(0, missed_.size() - kMissedToTell);
+            missedLeftOut_ = true;
+        }
         return;
     }
-    if (pending_.isEmpty()) return;
     last_ = pending_.join(u' ');
     pending_.clear();
     announce(last_);

@@ -37,18 +37,22 @@ public:
     // The last announcement, said again.
     void repeatLast();
     const QString& last() const { return last_; }
+    // How many of the events behind the open panel are said after Escape.
+    static constexpr qsizetype kMissedToTell = 10;
 
     void started(int players, int first) override;
     void thrown(int player, int hod, unsigned offered) override;
-    void moved(int player, int piece, int from, int to, int captured, bool pres, bool za7) override;
+    void moved(const MoveEvent& move) override;
     void turnPassed(int player) override;
     void dieLive(int player) override;
     void ended(const std::array<int, 4>& places) override;
-    void panelShown(bool shown) override;
+    void panelOpened() override;
+    void panelCancelled() override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
-    void say(const QString& sentence);
+    // One event's sentences, said together and never torn apart.
+    void say(const QStringList& event);
     void deliver();
     void announce(const QString& text);
     QString offeredPieces() const;
@@ -57,17 +61,17 @@ private:
     const Hra& hra_;
     QWidget* board_;
     bool active_ = false;
-    QStringList pending_;
+    QStringList pending_;  // one entry an event
     bool delivering_ = false;
     int turnAnnouncedFor_ = 0;    // a "Na tahu je" waits in pending_ for this player
     bool thrownThisTurn_ = false;
     QString last_;
     // While the setup panel is open the game behind it may go on; its
-    // sentences wait here and the latest of them are said when the panel
-    // closes without START.
-    static constexpr qsizetype kMissedToTell = 10;
+    // events wait here, the latest ten of them, and are said when Escape
+    // closes the panel. START drops them.
     bool panelOpen_ = false;
-    QStringList missed_;
+    QStringList missed_;  // one entry an event
+    bool missedLeftOut_ = false;  // older events behind the panel were dropped
 };
 
 }  // namespace panoly

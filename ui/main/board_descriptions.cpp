@@ -29,7 +29,7 @@ BoardDescriptions::BoardDescriptions(const Hra& hra, const FrmPanolyControls& co
 
 void BoardDescriptions::describeDie() {
     const QString text = hra_.personMayThrow()
-                             ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo Enter.")
+                             ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.")
                          : hra_.dieRolling() ? QStringLiteral("Točí se. Teď nelze hodit.")
                                              : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board.dieFace());
     setAccessibleDescription(controls_.imgKostka[0], text);

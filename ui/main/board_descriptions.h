@@ -23,17 +23,20 @@ class PictureBox;
 
 // Watches the game for what the die's and the podium's descriptions tell: a
 // computer's die starts and stops rolling without ever being live, New game
-// stops the die, the final places are known when the game ends.
+// stops the die, START names the players anew, the final places are known
+// when the game ends.
 class BoardDescriptions : public GameEvents {
 public:
     // The controls are the window's; they outlive the descriptions.
     BoardDescriptions(const Hra& hra, const FrmPanolyControls& controls);
 
-    void started(int, int) override { describeDie(); }
+    // A new game has its own players, under the names the panel gave them.
+    void started(int, int) override { describeAll(); }
     void thrown(int, int, unsigned) override { describeDie(); }
     void dieLive(int) override { describeDie(); }
-    // New game stops the die, and closing the panel again may start it.
-    void panelShown(bool) override { describeDie(); }
+    // New game stops the die; Escape gives back the held game.
+    void panelOpened() override { describeDie(); }
+    void panelCancelled() override { describeDie(); }
     // Every place is known only once the podium has made its last adjustment.
     void ended(const std::array<int, 4>&) override { describePodium(); }
 

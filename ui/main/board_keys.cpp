@@ -74,6 +74,15 @@ int pieceKeyNumber(const KeyPress& press) {
 
 SpeechKey speechKeyOf(const KeyPress& press) {
     if ((press.modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) return SpeechKey::None;
+    // Where the layout types a Latin letter (QWERTY, QWERTZ, AZERTY, Dvorak,
+    // Colemak), the key marked S or O is meant, wherever it lies.
+    if (press.text.size() == 1 && press.text.at(0).isLetter() && press.text.at(0).script() == QChar::Script_Latin) {
+        const QChar typed = press.text.at(0).toLower();
+        if (typed == u's') return SpeechKey::Situation;
+        if (typed == u'o') return SpeechKey::Repeat;
+        return SpeechKey::None;
+    }
+    // Elsewhere (Cyrillic, Greek) the key in the place of the US S or O.
     if (press.scanCode != 0) {
         if (press.scanCode == kKeyCodeS) return SpeechKey::Situation;
         if (press.scanCode == kKeyCodeO) return SpeechKey::Repeat;

@@ -4,8 +4,8 @@
 // unshifted, the digits with Shift), with or without Shift, or 1 to 4 of the
 // numeric keypad. X11 and Wayland report the key's place as its scan code,
 // which decides; where a platform gives no scan code, the characters the
-// common layouts put on those keys do. The letters S and O are read the same
-// way.
+// common layouts put on those keys do. The speech keys S and O go by the
+// letter instead, wherever the layout types one.
 #pragma once
 
 #include <QString>
@@ -35,9 +35,10 @@ int pieceKeyNumber(const KeyPress& press);
 QChar czechNumberRowKey(int n);
 
 // The keys that speak: S reads the whole situation, O the last announcement
-// again. Like the piece keys they go by the key's place (where S and O lie
-// on the US layout), so they work on a Cyrillic or Greek layout too; by the
-// letter where no scan code comes. With or without Shift.
+// again, with or without Shift. They go by the letter wherever the layout
+// types a Latin one (so on Dvorak and Colemak the keys marked S and O), and
+// by the key's place (where S and O lie on the US layout) only where it
+// types none, as on a Cyrillic or Greek layout.
 enum class SpeechKey { None, Situation, Repeat };
 SpeechKey speechKeyOf(const KeyPress& press);
 

@@ -144,6 +144,7 @@ void FrmPanoly::buildBoard() {
             {kPodiumSlot[slot].x, kPodiumSlot[slot].y, kPieceWidth, kPieceHeight}, controls_.boardWidget);
 
     controls_.frmStartHry = new SetupPanelWidget(*hra_, controls_.boardWidget);
+    controls_.frmStartHry->onShownChanged([this] { coverChanged(); });
 }
 
 void FrmPanoly::stackControls() {
@@ -180,7 +181,8 @@ bool FrmPanoly::covered(const QWidget* w) const {
     const auto under = [w](const QWidget* cover) {
         return cover->geometry().intersects(w->geometry()) || cover->geometry().contains(w->pos());
     };
-    return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0]));
+    return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0])) ||
+           (hra_->panel.visible() && under(controls_.frmStartHry));
 }
 
 void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(controls_.imgFig[k])); }
@@ -190,6 +192,12 @@ void FrmPanoly::showUncovered() {
     controls_.imgKostka[0]->setVisible(!covered(controls_.imgKostka[0]));
     for (int p = 1; p <= kPlayers; ++p)
         controls_.lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(controls_.lblJmenoHrace[p]));
+}
+
+void FrmPanoly::coverChanged() {
+    showUncovered();
+    pointer_->refresh();
+    markOffer();
 }
 
 void FrmPanoly::markOffer() {
@@ -241,9 +249,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         controls_.picUvod->move(qpoint(model.introPos()));
         controls_.picUvod->setVisible(model.introVisible());
         if (!model.introVisible()) controls_.boardWidget->update();
-        showUncovered();
-        pointer_->refresh();
-        markOffer();
+        coverChanged();
         break;
     case BoardPart::Podium:
         if (index == 0) {
@@ -254,11 +260,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         }
         controls_.picStupne[index]->setVisible(model.podiumVisible(index));
         descriptions_->describePodium();
-        if (index == 0) {
-            showUncovered();
-            pointer_->refresh();
-            markOffer();
-        }
+        if (index == 0) coverChanged();
         break;
     }
 }

@@ -61,11 +61,14 @@ private:
     void stackControls();
     void Form_Load();
     void syncAll();
-    // A control under the opaque intro or podium is hidden: nobody sees it,
-    // so neither the mouse nor assistive technology may find it.
+    // A control under the opaque intro, podium or open setup panel is
+    // hidden: nobody sees it, so neither the mouse nor assistive technology
+    // may find it.
     bool covered(const QWidget* w) const;
     void showPiece(int k);
     void showUncovered();
+    // The intro, the podium or the panel came or went.
+    void coverChanged();
     // The board marks the pieces a person may move now, with their keys'
     // numbers once the keyboard has been used on the board.
     void markOffer();

@@ -252,6 +252,7 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
             if (isAncestorOf(window()->focusWidget())) parentWidget()->setFocus(Qt::OtherFocusReason);
             setVisible(false);
         }
+        if (shownChanged_) shownChanged_();
         break;
     case PanelPart::PlayerCount:
         for (int p = 1; p <= kPlayers; ++p) {

@@ -25,6 +25,8 @@ public:
     ~SetupPanelWidget() override;
 
     void panelChanged(PanelPart part, int index) override;
+    // Called once the panel has opened or closed: what it covers changes.
+    void onShownChanged(std::function<void()> call) { shownChanged_ = std::move(call); }
 
     // Controls by their names and indexes, for the window and for tests.
     std::array<QLabel*, 4> lblPopisek{};
@@ -59,6 +61,7 @@ private:
     bool panelKey(QKeyEvent* event);
 
     Hra& hra_;
+    std::function<void()> shownChanged_;
     bool writing_ = false;  // the panel writes its controls from the game's state
 };
 

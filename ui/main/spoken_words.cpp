@@ -2,14 +2,36 @@
 #include "spoken_words.h"
 
 #include <QStringList>
+#include <array>
 
 #include "hra.h"
 
 namespace panoly {
 
+namespace {
+
+// The name alone, as the player typed it, without the spaces around it.
+QString bareName(const Hra& hra, int player) {
+    const QString name = QString::fromStdString(hra.playerName(player)).trimmed();
+    return name.isEmpty() ? QString::fromStdString(defaultPlayerName(player)) : name;
+}
+
+// What a screen reader makes of a name: case and runs of spaces are not heard.
+QString heard(const QString& name) { return name.simplified().toCaseFolded(); }
+
+// "za žluté": the side a player plays, as Czech says it of any player.
+const std::array<QString, kPlayers + 1> kPlaysAs{
+    QString(), QStringLiteral("za žluté"), QStringLiteral("za zelené"), QStringLiteral("za červené"), QStringLiteral("za modré")};
+
+}  // namespace
+
 QString playerName(const Hra& hra, int player) {
-    const QString caption = QString::fromStdString(hra.board.labelCaption(player)).trimmed();
-    return caption.isEmpty() ? QString::fromStdString(defaultPlayerName(player)) : caption;
+    const QString name = bareName(hra, player);
+    const QString heardName = heard(name);
+    for (int other = 1; other <= hra.state.PocetHracu; ++other)
+        if (other != player && heard(bareName(hra, other)) == heardName)
+            return name + u' ' + kPlaysAs[player];
+    return name;
 }
 
 QString playerTitle(const Hra& hra, int player) {

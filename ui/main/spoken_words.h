@@ -9,10 +9,12 @@ namespace panoly {
 
 class Hra;
 
-// The name a player is known by: the label's caption without the spaces
-// around it, or "hráč p" where that leaves nothing to say. Sentences never
-// depend on who bears a name: every verb after it is in a form that has no
-// gender (the present tense).
+// The name a player of the running game is known by, without the spaces
+// around it, or "hráč p" where that leaves nothing to say. Where another
+// player of the game would be heard alike (two computers, two people of the
+// same name), the side follows: "PC za modré". Sentences never depend on
+// who bears a name: every verb after it is in a form that has no gender
+// (the present tense).
 QString playerName(const Hra& hra, int player);
 // The player's name, with "počítač" in front for a computer player.
 QString playerTitle(const Hra& hra, int player);

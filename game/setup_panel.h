@@ -64,6 +64,7 @@ public:
         std::array<std::string, kPlayers + 1> names{};
         std::array<int, kPlayers + 1> computers{};
         int starter = 1;
+        bool operator==(const Values&) const = default;
     };
     Values values() const { return {playerCount_, names_, computers_, starter_}; }
 

@@ -166,5 +166,136 @@ TEST_F(PanelTest, ANewGameAfterThePodiumStartsAFreshBoard) {
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(hra.state.Pozice[k], 0);
 }
 
+// --- Every edit of the panel, every way out of it ------------------------------
+
+// What a person can change in the panel; each row is one kind of edit.
+struct PanelEdit {
+    const char* name;
+    void (*edit)(Hra&);
+};
+
+const PanelEdit kPanelEdits[] = {
+    {"TypeAName", [](Hra& h) { h.typeName(1, "Eliška"); }},
+    {"ClearAName", [](Hra& h) { h.typeName(3, ""); }},
+    {"TickAComputerBox", [](Hra& h) { h.clickComputerBox(2); }},
+    {"UntickAComputerBox", [](Hra& h) { h.clickComputerBox(4); }},
+    {"TickAndUntick", [](Hra& h) { h.clickComputerBox(2), h.clickComputerBox(2); }},
+    {"FewerPlayers", [](Hra& h) { h.clickPlayerCount(2); }},
+    {"AnotherStarter", [](Hra& h) { h.clickStarter(0); }},
+    {"EverythingAtOnce", [](Hra& h) {
+         h.typeName(2, "Petr"), h.clickComputerBox(1), h.clickPlayerCount(3), h.clickStarter(3);
+     }},
+};
+
+enum class WayOut { Escape, Start };
+
+struct EditCase {
+    PanelEdit edit;
+    WayOut out;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.edit.name << (c.out == WayOut::Escape ? "_Escape" : "_Start"); }
+
+// Who plays the running game, as every part of the game tells it.
+struct Players {
+    int count;
+    std::array<std::string, kPlayers + 1> names, labels;
+    std::array<int, kPlayers + 1> computers;
+    SetupPanel::Values panel;
+    bool operator==(const Players&) const = default;
+};
+
+class PanelEdits : public GameFixture, public ::testing::WithParamInterface<EditCase> {
+protected:
+    Players players() const {
+        Players out{hra.state.PocetHracu, {}, {}, {}, hra.panel.values()};
+        for (int p = 1; p <= kPlayers; ++p) {
+            out.names[p] = hra.playerName(p);
+            out.labels[p] = hra.board.labelCaption(p);
+            out.computers[p] = hra.state.Hraci[p][1];
+        }
+        return out;
+    }
+};
+
+// Escape is a dialog's Cancel: the running game's players, names, labels and
+// computer flags are what they were before New game, and the panel opens
+// again as they stand. START takes every edit into the new game, where the
+// labels, the names and the flags agree with the panel.
+TEST_P(PanelEdits, EscapeUndoesThemAndStartTakesThem) {
+    const auto [edit, out] = GetParam();
+    hra.clickPlayerCount(4);
+    hra.clickComputerBox(4);
+    hra.typeName(2, "Ann");
+    start(4, {}, 1);
+    const Players before = players();
+
+    hra.mnuNovaHra_Click();
+    edit.edit(hra);
+    if (out == WayOut::Escape) {
+        hra.closePanel();
+        EXPECT_EQ(players(), before);
+        for (int p = 1; p <= kPlayers; ++p) EXPECT_EQ(hra.panel.starterCaption(p), hra.panel.name(p)) << p;
+        for (int p = 2; p <= kPlayers; ++p) EXPECT_TRUE(hra.panel.nameEnabled(p)) << p;
+    } else {
+        const SetupPanel::Values edited = hra.panel.values();
+        if (edited.starter == 0) random.push(rFor(1, 1, edited.playerCount - 1));
+        hra.cmdStart_Click();
+        ASSERT_FALSE(hra.panel.visible());
+        EXPECT_EQ(hra.state.PocetHracu, edited.playerCount);
+        for (int p = 1; p <= kPlayers; ++p) {
+            EXPECT_EQ(hra.playerName(p), edited.names[p]) << p;
+            EXPECT_EQ(hra.board.labelCaption(p), edited.names[p]) << p;
+            EXPECT_EQ(hra.state.Hraci[p][1], edited.computers[p]) << p;
+        }
+    }
+    // The next New game shows the panel as the game now stands.
+    const SetupPanel::Values now = hra.panel.values();
+    hra.mnuNovaHra_Click();
+    hra.closePanel();
+    EXPECT_EQ(hra.panel.values().names, now.names);
+    EXPECT_EQ(hra.panel.values().computers, now.computers);
+}
+
+std::vector<EditCase> everyEditAndWayOut() {
+    std::vector<EditCase> out;
+    for (const PanelEdit& e : kPanelEdits)
+        for (WayOut w : {WayOut::Escape, WayOut::Start}) out.push_back({e, w});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdit, PanelEdits, ::testing::ValuesIn(everyEditAndWayOut()), [](const auto& info) {
+    return std::string(info.param.edit.name) + (info.param.out == WayOut::Escape ? "_Escape" : "_Start");
+});
+
+// A second New game while the panel is open keeps what the first one found:
+// Escape goes back to the game, not to the half-edited panel.
+TEST_F(PanelTest, EscapeAfterASecondNewGameStillUndoesEveryEdit) {
+    start(2);
+    hra.mnuNovaHra_Click();
+    hra.clickComputerBox(2);
+    hra.mnuNovaHra_Click();
+    hra.typeName(1, "Eliška");
+    hra.closePanel();
+    EXPECT_EQ(hra.panel.computer(2), 0);
+    EXPECT_EQ(hra.board.labelCaption(2), "hráč 2");
+    EXPECT_EQ(hra.board.labelCaption(1), "hráč 1");
+}
+
+// A refused START leaves the panel open and the running game's names alone.
+TEST_F(PanelTest, ARefusedStartKeepsTheRunningGamesNames) {
+    hra.clickPlayerCount(4);
+    start(4, {}, 4);
+    hra.mnuNovaHra_Click();
+    hra.typeName(1, "Eliška");
+    hra.clickPlayerCount(2);  // player 4 still chosen to start
+    hra.cmdStart_Click();
+    ASSERT_TRUE(hra.panel.visible());
+    EXPECT_EQ(hra.playerName(1), "hráč 1");
+    hra.closePanel();
+    EXPECT_EQ(hra.board.labelCaption(1), "hráč 1");
+    EXPECT_EQ(hra.state.PocetHracu, 4);
+}
+
 }  // namespace
 }  // namespace panoly::testing

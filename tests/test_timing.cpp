@@ -288,62 +288,92 @@ TEST_F(TimingTest, EndOfGameLeavesOnlyTheBlinkRunning) {
 
 // --- Every throw a fresh draw ---------------------------------------------------
 
-// The moment a person's die becomes live, and how it got there.
-enum class LiveAfter { FirstStart, AMovedSix, ATurnPassedOnAnUnusableThrow };
+// Every way a person's die comes live; a new way is one more row.
+enum class LiveAfter { Start, APause, AMovedSix, ATurnPassedAfterAMove, ATurnPassedOnAnUnusableThrow, Escape, StartOverAHeldDie };
 
 struct QuickPress {
     LiveAfter after;
-    int ms;  // after the die became live, before its first tick at 100
+    int ms;            // after the die became live, before its first tick at 100
+    bool laterGame;    // a game of this run was played before
 };
 
 std::string quickPressName(const QuickPress& press) {
-    static const std::array<const char*, 3> names{"FirstStart", "AfterAMovedSix", "AfterATurnPassed"};
-    return std::string(names[static_cast<std::size_t>(press.after)]) + "_" + std::to_string(press.ms) + "ms";
+    static const std::array<const char*, 7> names{"Start", "APause", "AMovedSix", "ATurnPassedAfterAMove",
+                                                  "ATurnPassedOnAnUnusableThrow", "Escape", "StartOverAHeldDie"};
+    return std::string(press.laterGame ? "LaterGame_" : "FirstGame_") +
+           names[static_cast<std::size_t>(press.after)] + "_" + std::to_string(press.ms) + "ms";
 }
+
+void PrintTo(const QuickPress& press, std::ostream* os) { *os << quickPressName(press); }
 
 class FreshThrow : public TimingTest, public ::testing::WithParamInterface<QuickPress> {
 protected:
-    // Brings the die to life for a person as `after` says, with the face it
-    // shows then being `shown`; returns the player whose die it is.
+    // Throws `face` once the die has ticked to it.
+    void throwAfterATick(int face) {
+        scriptFaces({face});
+        clock.advance(kDieTickMs);
+        hra.clickDie();
+    }
+
+    // Brings the die to life for a person as `after` says, its face standing
+    // at `shown` where a throw came before; returns the player whose die it is.
     int bringToLife(LiveAfter after, int shown) {
         start(2);
         switch (after) {
-        case LiveAfter::FirstStart:
-            // A new program's die shows 0 until its first tick.
-            EXPECT_EQ(hra.state.Hod, 0);
+        case LiveAfter::Start:
+            return 1;
+        case LiveAfter::APause:
+            throwAfterATick(shown);  // all in the base: a throw again after the pause
+            clock.advance(kPauseMs);
             return 1;
         case LiveAfter::AMovedSix:
             place(1, 5);
-            scriptFaces({shown});
-            clock.advance(kDieTickMs);
-            hra.clickDie();
+            throwAfterATick(6);
             hra.clickPiece(1);
-            EXPECT_TRUE(hra.personMayThrow());
             return 1;
+        case LiveAfter::ATurnPassedAfterAMove:
+            place(1, 5);
+            throwAfterATick(shown);
+            hra.clickPiece(1);
+            return 2;
         case LiveAfter::ATurnPassedOnAnUnusableThrow:
             for (int i = 0; i < 3; ++i) {
-                scriptFaces({shown});
-                clock.advance(kDieTickMs);
-                hra.clickDie();
-                if (i < 2) clock.advance(kPauseMs);  // the die is live again, not yet ticked
+                throwAfterATick(shown);
+                clock.advance(kPauseMs);
             }
-            EXPECT_EQ(hra.state.NaTahu, 2);
-            clock.advance(kPauseMs - 1);
-            EXPECT_FALSE(hra.personMayThrow());
-            clock.advance(1);
-            EXPECT_TRUE(hra.personMayThrow());
             return 2;
+        case LiveAfter::Escape:
+            // New game stops the die where the face can be read.
+            scriptFaces({shown});
+            clock.advance(kDieTickMs);
+            hra.mnuNovaHra_Click();
+            hra.closePanel();
+            return 1;
+        case LiveAfter::StartOverAHeldDie:
+            scriptFaces({shown});
+            clock.advance(kDieTickMs);
+            hra.mnuNovaHra_Click();
+            hra.cmdStart_Click();
+            return 1;
         }
         return 0;
     }
 };
 
 // A press before the die's first tick throws a face drawn for it, shown on
-// the die and evaluated, never the face of the throw before nor 0.
+// the die and evaluated, never the face that stood on the die nor 0.
 TEST_P(FreshThrow, APressBeforeTheFirstTickThrowsANewFace) {
-    const auto [after, ms] = GetParam();
+    const auto [after, ms, laterGame] = GetParam();
+    if (laterGame) {
+        start(2);
+        throwAfterATick(5);  // the replaced game leaves a face on the die
+    } else {
+        EXPECT_EQ(hra.state.Hod, 0) << "a new program's die shows 0 until its first tick";
+    }
     const int shown = after == LiveAfter::AMovedSix ? 6 : 1;
     const int player = bringToLife(after, shown);
+    ASSERT_TRUE(hra.personMayThrow());
+    ASSERT_EQ(hra.state.NaTahu, player);
     ASSERT_EQ(random.left(), 0u);
     clock.advance(ms);
     ASSERT_EQ(random.left(), 0u) << "no tick before 100 ms";
@@ -357,15 +387,17 @@ TEST_P(FreshThrow, APressBeforeTheFirstTickThrowsANewFace) {
     EXPECT_EQ(random.left(), 0u) << "exactly one draw for the throw";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QuickPresses, FreshThrow,
-    ::testing::Values(QuickPress{LiveAfter::FirstStart, 0}, QuickPress{LiveAfter::FirstStart, 1},
-                      QuickPress{LiveAfter::FirstStart, 99}, QuickPress{LiveAfter::AMovedSix, 0},
-                      QuickPress{LiveAfter::AMovedSix, 1}, QuickPress{LiveAfter::AMovedSix, 99},
-                      QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 0},
-                      QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 1},
-                      QuickPress{LiveAfter::ATurnPassedOnAnUnusableThrow, 99}),
-    [](const auto& param) { return quickPressName(param.param); });
+std::vector<QuickPress> everyQuickPress() {
+    std::vector<QuickPress> out;
+    for (LiveAfter after : {LiveAfter::Start, LiveAfter::APause, LiveAfter::AMovedSix, LiveAfter::ATurnPassedAfterAMove,
+                            LiveAfter::ATurnPassedOnAnUnusableThrow, LiveAfter::Escape, LiveAfter::StartOverAHeldDie})
+        for (int ms : {0, 1, 50, 99})
+            for (bool laterGame : {false, true}) out.push_back({after, ms, laterGame});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickPresses, FreshThrow, ::testing::ValuesIn(everyQuickPress()),
+                         [](const auto& param) { return quickPressName(param.param); });
 
 // Once the die has ticked, the throw is the face it shows: no extra draw, so
 // the rolling die and the computer's pacing draw exactly as before.
@@ -393,6 +425,40 @@ TEST_F(TimingTest, QuickThrowsInARowAreEachDrawnAfresh) {
     }
     EXPECT_EQ(thrown, (std::vector<int>{2, 4, 5, 6}));
 }
+
+// --- Escape over a computer's held move ---------------------------------------
+
+// New game holds a computer's offered pieces; Escape gives them back, and the
+// move comes a second after the board is in view again, whether the move
+// timer ran out behind the panel or was still waiting.
+class HeldComputerMove : public TimingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldComputerMove, ComesASecondAfterEscape) {
+    const int panelOpenMs = GetParam();
+    start(2, {2}, 2);
+    random.push(rFor(6, 1, 5), kComputerDelayMs / kDieTickMs - 1);  // the throw comes before the tenth tick
+    clock.advance(kComputerDelayMs);  // the computer throws a 6: all four pieces offered
+    ASSERT_EQ(rec.throws.size(), 1u);
+    ASSERT_EQ(random.left(), 0u);
+    ASSERT_EQ(enabledPieces(), (std::set<int>{5, 6, 7, 8}));
+    clock.advance(300);
+    hra.mnuNovaHra_Click();
+    clock.advance(panelOpenMs);
+    EXPECT_TRUE(rec.moves.empty()) << "nothing moves behind the panel";
+    hra.closePanel();
+    const std::int64_t escapedAt = clock.now();
+    EXPECT_EQ(enabledPieces(), (std::set<int>{5, 6, 7, 8}));
+    random.push(rFor(6, 5, 7));  // the move's choice of piece
+    clock.advance(kComputerDelayMs - 1);
+    EXPECT_TRUE(rec.moves.empty());
+    clock.advance(1);
+    ASSERT_EQ(rec.moves.size(), 1u);
+    EXPECT_EQ(rec.moves[0].t, escapedAt + kComputerDelayMs);
+    EXPECT_EQ(rec.moves[0].piece, 6);
+}
+
+// 200 ms: the move timer still waits; 700 and 5000 ms: it ran out behind the panel.
+INSTANTIATE_TEST_SUITE_P(PanelOpenFor, HeldComputerMove, ::testing::Values(200, 700, 5000));
 
 }  // namespace
 }  // namespace panoly::testing

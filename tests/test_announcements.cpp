@@ -498,6 +498,124 @@ TEST_F(Sentences, StartReplacesWhatTheOldGameDidBehindThePanel) {
     EXPECT_EQ(news(), "Nová hra: Eliška, Petr. Začíná Eliška. Může házet.");
 }
 
+// The catch-up is said once: a second New game and Escape with nothing new
+// behind them say nothing, and after START nothing of the old game comes back.
+TEST_F(Sentences, TheCatchUpIsSaidOnceAndStartDropsIt) {
+    start(true, QStringLiteral("Eliška"), 2);
+    news();
+    random.r = rFor(2, 1, 5);
+    ui().mnuNovaHra->trigger();
+    clock.advance(kComputerDelayMs);
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(news(), "Mezitím se hrálo dál. PC hází 2. Nelze táhnout.");
+    ui().mnuNovaHra->trigger();
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(news(), "") << "nothing said twice";
+
+    ui().mnuNovaHra->trigger();
+    click(panel().chkPCHrac[2]);
+    click(panel().chkPCHrac[2]);  // a computer again, with its name back
+    clock.advance(3 * kComputerDelayMs);  // a pause runs out behind the panel
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(news(), "Nová hra: Eliška, počítač PC. Začíná počítač PC.");
+    ui().mnuNovaHra->trigger();
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(news(), "") << "the replaced game's news never comes back";
+}
+
+// News still on its way when the panel opens is said then, not saved as
+// what happened meanwhile.
+TEST_F(Sentences, NewsOnItsWayWhenThePanelOpensIsSaidFirst) {
+    start();
+    news();
+    rollTo(2);
+    key(Qt::Key_Space, " ");  // its sentences wait for the event loop
+    ui().mnuNovaHra->trigger();
+    EXPECT_EQ(news(), "Eliška hází 2. Nelze táhnout.");
+    clock.advance(kPauseMs);
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(news(), "Mezitím se hrálo dál. Eliška může házet znovu.");
+}
+
+// Two computers play on behind the panel for a long while: the catch-up
+// says that earlier events were left out and gives whole events only, the
+// latest ones.
+TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[2]);
+    click(panel().chkPCHrac[1]);
+    click(panel().chkPCHrac[2]);
+    click(panel().optZacina[1]);
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    news();
+    playWithTheGamesOwnDie(7);
+    ui().mnuNovaHra->trigger();
+    clock.advance(60000);
+    key(Qt::Key_Escape, "\x1b");
+    const QString heard = news();
+    const QString head = QStringLiteral("Mezitím se hrálo dál. Starší události vynechávám. ");
+    ASSERT_TRUE(heard.startsWith(head)) << heard.toStdString();
+    const QString events = heard.mid(head.size());
+    EXPECT_TRUE(events.startsWith(QStringLiteral("PC za ")) || events.startsWith(QStringLiteral("Na tahu je ")))
+        << "a whole event first: " << events.toStdString();
+    for (qsizetype at = events.indexOf(QStringLiteral("Nelze táhnout.")); at >= 0;
+         at = events.indexOf(QStringLiteral("Nelze táhnout."), at + 1))
+        EXPECT_TRUE(at > 0 && events.lastIndexOf(QStringLiteral(" hází "), at) > events.lastIndexOf(u'.', at - 2))
+            << "who threw comes with it: " << events.toStdString();
+}
+
+// After Escape the board, the accessible names and every sentence name the
+// running game's players, also in what the game did behind the panel while
+// the panel's boxes said otherwise.
+TEST_F(Sentences, AfterEscapeEverythingNamesTheRunningGamesPlayers) {
+    start(true, QStringLiteral("Eliška"), 2);
+    news();
+    random.r = rFor(2, 1, 5);
+    ui().mnuNovaHra->trigger();
+    click(panel().chkPCHrac[2]);  // unticked: the label says "hráč 2" while the panel is open
+    typeName(1, QStringLiteral("Jana"));
+    EXPECT_EQ(ui().lblJmenoHrace[2]->text(), QStringLiteral("hráč 2"));
+    clock.advance(kComputerDelayMs);
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(news(), "Mezitím se hrálo dál. PC hází 2. Nelze táhnout.");
+    EXPECT_EQ(ui().lblJmenoHrace[1]->text(), QStringLiteral("Eliška"));
+    EXPECT_EQ(ui().lblJmenoHrace[2]->text(), QStringLiteral("PC"));
+    EXPECT_EQ(ui().lblJmenoHrace[1]->accessibleName(), QStringLiteral("Eliška"));
+    EXPECT_EQ(ui().lblJmenoHrace[2]->accessibleName(), QStringLiteral("PC"));
+    EXPECT_EQ(ui().imgFig[1]->accessibleName(), QStringLiteral("Eliška, figurka 1"));
+    EXPECT_EQ(ui().imgFig[5]->accessibleName(), QStringLiteral("PC, figurka 1"));
+    clock.advance(4 * kComputerDelayMs);  // the computer's two more throws, and the pause
+    EXPECT_EQ(news().toStdString(), "PC hází 2. Nelze táhnout. PC hází 2. Nelze táhnout. Na tahu je Eliška.");
+    clock.advance(kPauseMs);
+    EXPECT_EQ(throwAndHear(3), "Eliška hází 3. Nelze táhnout.");
+}
+
+// Players who would be heard alike (two computers, two people of one name
+// however written) are told apart by the side they play, everywhere they are
+// named; the labels show the names as typed.
+TEST_F(Sentences, PlayersHeardAlikeAreToldApartByTheirSide) {
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    typeName(1, QStringLiteral("eva"));
+    click(panel().chkPCHrac[2]);
+    click(panel().chkPCHrac[3]);
+    typeName(4, QStringLiteral(" Eva "));
+    click(panel().optZacina[1]);
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(news(), "Nová hra: eva za žluté, počítač PC za zelené, počítač PC za červené, Eva za modré. "
+                      "Začíná eva za žluté. Může házet.");
+    EXPECT_EQ(ui().lblJmenoHrace[2]->text(), QStringLiteral("PC"));
+    EXPECT_EQ(ui().lblJmenoHrace[3]->accessibleName(), QStringLiteral("PC za červené"));
+    EXPECT_EQ(ui().imgFig[5]->accessibleName(), QStringLiteral("PC za zelené, figurka 1"));
+    EXPECT_EQ(ui().imgFig[13]->accessibleName(), QStringLiteral("Eva za modré, figurka 1"));
+    key(Qt::Key_S, "s");
+    const QString bases = QStringLiteral("figurka 1 v základně, figurka 2 v základně, figurka 3 v základně, figurka 4 v základně");
+    EXPECT_EQ(news(), "Na tahu je eva za žluté. Může házet. Eva za žluté: " + bases + ". PC za zelené: " + bases +
+                          ". PC za červené: " + bases + ". Eva za modré: " + bases + u'.')
+        << "each sentence of the readout begins with a capital";
+    EXPECT_EQ(throwAndHear(2), "Eva za žluté hází 2. Nelze táhnout.");
+}
+
 // S and O go by the key's place like the piece keys, on every layout of the
 // table, and by the letter where no scan code comes.
 TEST_F(Sentences, SAndOFromEveryLayout) {

@@ -99,6 +99,7 @@ void Announcer::panelOpened() {
 }
 
 void Announcer::panelCancelled() {
+    deliver();  // what is still on its way happened behind the panel
     panelOpen_ = false;
     if (missed_.isEmpty()) return;
     // The keyboard comes back to the board: what the game did meanwhile is

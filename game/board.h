@@ -9,9 +9,13 @@
 #include <string>
 
 #include "geometry.h"
-#include "window_layout.h"
 
 namespace panoly {
+
+// Stored places of the board-sized intro and podium pictures: off the board
+// to the lower right until the window's load step or the podium moves them.
+inline constexpr Point kIntroStoredPlace{456, 504};
+inline constexpr Point kPodiumStoredPlace{496, 360};
 
 struct PieceImage {
     Point pos;

@@ -1,9 +1,10 @@
 // Board geometry: the named constants of the board and the three coordinate
 // tables of the rules' squares, which place a 25 x 44 piece image on the
 // 565 x 565 board. The board picture is drawn from these same tables, so
-// every square sits under its coordinates. Every other place on the board
-// (the die, the name labels, the intro, the podium, the setup panel) is in
-// window_layout.h. Plain constexpr data: no Qt, no state.
+// every square sits under its coordinates. The intro's and the podium's
+// stored places are in board.h; every other place on the board (the die,
+// the name labels, the podium's slots, the setup panel) is the window's, in
+// ui/layout/window_layout.h. Plain constexpr data: no Qt, no state.
 #pragma once
 
 #include <array>

@@ -12,6 +12,7 @@
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
+#include "window_layout.h"
 
 namespace panoly {
 namespace {

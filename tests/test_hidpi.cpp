@@ -15,6 +15,7 @@
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
+#include "window_layout.h"
 
 namespace panoly {
 namespace {

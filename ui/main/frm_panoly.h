@@ -36,8 +36,8 @@ public:
     explicit FrmPanoly(TimerDriver& timers, RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~FrmPanoly() override;
 
-    // The one way in for tests and tools: the controls, read-only, and the
-    // game the window shows.
+    // The one way in for tests and tools: the record of the controls (const;
+    // the widgets it points to are live) and the game the window shows.
     const FrmPanolyControls& controls() const { return controls_; }
     Hra& hra() { return *hra_; }
 

@@ -1,8 +1,9 @@
 // The main window's controls by their names and indexes. The window builds
 // them and owns them (through the board widget, their parent); the accessible
-// descriptions name them, and tests and tools see them through
-// FrmPanoly::controls(), read-only: they drive the controls with Qt's events,
-// as a player does, and never re-seat them.
+// descriptions name them, and tests and tools see the record through
+// FrmPanoly::controls(). The record is const there, so nobody re-seats a
+// control; the controls it points to are the live widgets, which tests drive
+// with Qt's events as a player does.
 #pragma once
 
 #include <array>

@@ -1,8 +1,9 @@
 // The window's layout: where each control of the board that is no square of
 // the rules sits, in the board's pixels (the client area's origin is the
-// board's). The rules' squares are in geometry.h. Plain constexpr data: no
-// Qt, no state; the view, the rules that move the intro and the podium, the
-// picture generator and the tests all read it here.
+// board's). The rules' squares are in geometry.h, and the intro's and the
+// podium's stored places, which the rules move, in board.h. Plain constexpr
+// data: no Qt, no state; the view, the picture generator and the tests read
+// it here.
 #pragma once
 
 #include <array>
@@ -18,11 +19,6 @@ struct Rect {
 
 // Where the die sits on the board: its top-left corner.
 inline constexpr Point kDiePosition{258, 258};
-
-// Stored places of the board-sized intro and podium pictures: off the board
-// to the lower right until the window's load step or the podium moves them.
-inline constexpr Point kIntroStoredPlace{456, 504};
-inline constexpr Point kPodiumStoredPlace{496, 360};
 
 // Podium: the picture covers the board; slots for places 1..3 lie on its steps.
 inline constexpr std::array<Point, 4> kPodiumSlot{{

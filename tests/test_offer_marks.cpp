@@ -4,6 +4,7 @@
 // numbers beside them once the keyboard has been used on the board. ctest
 // runs the same cases at a device pixel ratio of 1 and of 2.
 #include <QApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +63,72 @@ protected:
     }
 
 };
+
+// What the screen holds: Qt repaints only where a change asked for it, so
+// a mark whose place was not repainted stays in these pixels, though a
+// fresh render of the board (a grab) would not show it. Offscreen, the
+// screen's grab is the window's backing store.
+class OfferMarksOnScreen : public OfferMarks, public ::testing::WithParamInterface<bool> {
+protected:
+    QImage onScreen() {
+        QApplication::processEvents();
+        const QImage whole = window.screen()->grabWindow(window.winId()).toImage();
+        const QRect boardArea(ui().boardWidget->mapTo(&window, QPoint()), ui().boardWidget->size());
+        return whole.copy(device(boardArea));
+    }
+    // By the keys (the marks carry numbers) or by the mouse (rings alone).
+    bool byKeys() const { return GetParam(); }
+    void throwDie() {
+        if (byKeys())
+            key(Qt::Key_Space, " ");
+        else
+            clickDie();
+    }
+    void move(int n) {
+        if (byKeys())
+            key(Qt::Key_1 + n - 1, QString::number(n));
+        else
+            clickPiece(n);
+    }
+};
+
+TEST_P(OfferMarksOnScreen, AMarkThatGoesLeavesNoTrace) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "reads the offscreen backing store";
+    // Under QT_SCALE_FACTOR the offscreen screen's grab takes a quarter of
+    // the store and scales it up; the repaint areas are the same at every
+    // ratio (they are the widget's logical rectangles).
+    if (window.devicePixelRatioF() != 1.0) GTEST_SKIP() << "the offscreen grab is exact at ratio 1 only";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    start();
+    const auto screenIsTheBoard = [this](const char* after) {
+        const QImage screen = onScreen();
+        EXPECT_EQ(differing(screen, board(), alwaysChanging()), 0) << "after " << after;
+    };
+    rollTo(6);
+    throwDie();
+    ASSERT_EQ(ui().boardWidget->offerMarks().size(), 4u);
+    screenIsTheBoard("an offer of four");
+    ui().mnuNovaHra->trigger();
+    screenIsTheBoard("New game");
+    key(Qt::Key_Escape, QString());
+    screenIsTheBoard("Escape");
+    move(1);
+    ASSERT_EQ(hra().state.Pozice[1], 1);
+    screenIsTheBoard("a move");
+    rollTo(6);
+    throwDie();
+    ASSERT_EQ(ui().boardWidget->offerMarks().size(), 1u) << "the start is taken: the yard stays shut";
+    screenIsTheBoard("an offer of one");
+    move(1);
+    rollTo(6);
+    throwDie();
+    ASSERT_EQ(ui().boardWidget->offerMarks().size(), 4u);
+    move(3);
+    screenIsTheBoard("a move out of the yard");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysOrMouse, OfferMarksOnScreen, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByKeys" : "ByMouse"); });
 
 TEST_F(OfferMarks, AnOfferRingsItsPiecesAndChangesNothingElse) {
     start();

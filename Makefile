@@ -1,7 +1,9 @@
 # Thin wrapper over CMake. Each command first installs from Debian's packages
-# what it needs and is missing (tools/setup.sh says what before it does):
-# `make run` what building and running needs, `make test` what the tests
-# need too, `make package` the packaging tools.
+# what it needs and is missing (tools/setup.sh says what, and at a terminal
+# asks first; PANOLY_SETUP=yes installs without asking, PANOLY_SETUP=no
+# installs nothing): `make run` what building and running needs, `make test`
+# what the tests need too, `make package` the build dependencies and
+# debhelper.
 BUILD ?= build
 JOBS ?= 2
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -20,7 +22,10 @@ build: $(BUILD)/CMakeCache.txt
 	sh tools/setup.sh build
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone, whatever else the folder's configure builds.
+run: $(BUILD)/CMakeCache.txt
+	sh tools/setup.sh build
+	cmake --build $(BUILD) -j $(JOBS) --target panoly
 	./$(BUILD)/ui/main/panoly
 
 test:
@@ -58,11 +63,14 @@ pictures: $(BUILD)/CMakeCache.txt
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
 
-# The Debian package, panoly_<version>-1_<arch>.deb, and its debug symbols,
-# panoly-dbgsym_<version>-1_<arch>.ddeb, in $(BUILD).
-package: build
+# The Debian source package, the game's package and its -dbgsym package,
+# made by dpkg-buildpackage in a copy of the sources, all in
+# $(BUILD)/package: panoly_<version>.dsc, panoly_<version>_<arch>.deb,
+# panoly-dbgsym_<version>_<arch>.deb and the .changes. The game alone is
+# built there; nothing of $(BUILD)'s own build is used or rebuilt.
+package:
 	sh tools/setup.sh package
-	cd $(BUILD) && cpack -G DEB
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(BUILD)/package
 
 clean:
 	rm -rf $(BUILD)

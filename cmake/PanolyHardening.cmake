@@ -1,12 +1,21 @@
-# The hardening every Debian package gets, for every build type: position-
-# independent executables (CMake's own support), stack protection, stack
-# clash protection, control-flow protection on x86-64, read-only relocations
-# bound at start-up, and _FORTIFY_SOURCE where the optimiser makes it work.
+# The hardening every Debian package gets, for every build type of a plain
+# developer build: position-independent executables (CMake's own support),
+# stack protection, stack clash protection, control-flow protection on
+# x86-64, read-only relocations bound at start-up, and _FORTIFY_SOURCE where
+# the optimiser makes it work. So `make run` and `make test` run the program
+# as the package ships it, and the tests catch what the hardening stops,
+# without dpkg-buildflags.
 #
 # The flags go in front of CMAKE_CXX_FLAGS and the linker flags, so that the
 # CXXFLAGS, CPPFLAGS and LDFLAGS a distribution passes come after them and
-# win (a -fno-stack-protector or another _FORTIFY_SOURCE level, say).
+# win (a -fno-stack-protector or another _FORTIFY_SOURCE level, say). The
+# Debian package turns it off (-DPANOLY_HARDENING=OFF): there dpkg-buildflags
+# gives the whole hardening.
 include_guard(GLOBAL)
+option(PANOLY_HARDENING "Harden the build as Debian hardens its packages" ON)
+if(NOT PANOLY_HARDENING)
+  return()
+endif()
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 

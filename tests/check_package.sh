@@ -1,24 +1,34 @@
 #!/bin/sh
-# Builds the Debian package with CPack into a scratch directory and checks its
-# name, control fields and file list, its debug symbols' package, the
-# packaged program's hardening and, when lintian is there, that lintian
-# --pedantic finds no error and no warning.
-#   check_package.sh <build dir> <scratch dir>
+# Builds the Debian source and binary packages as `make package` does
+# (tools/build-package.sh: dpkg-buildpackage on a copy of the sources) into
+# a scratch folder and checks them: the package's name, control fields and
+# file list; the program stripped, with its build id, its symbols in
+# panoly-dbgsym where gdb finds them; its hardening; lintian --pedantic on
+# the .changes (the .dsc, both packages) with no error and no warning; and
+# that the build read no file of a package that debian/control's
+# Build-Depends do not bring. The scratch folder stays for the reproducible
+# package check, which builds a second time and compares.
+#   check_package.sh <source dir> <scratch dir>
 set -eu
-build=$1
+source=$(cd "$1" && pwd)
 scratch=$2
 . "$(dirname "$0")/package_check_common.sh"
+for tool in dpkg-buildpackage dh; do
+    command -v "$tool" >/dev/null 2>&1 ||
+        { echo "SKIPPED: $tool is not installed (tools/setup.sh package installs it)"; exit 77; }
+done
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log"; fail "cpack failed"; }
-deb=$scratch/panoly_1.1-1_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$scratch")"
+scratch=$(cd "$scratch" && pwd)
+build_package "$source" "$scratch"
+arch=$(dpkg --print-architecture)
+deb=$scratch/panoly_1.1_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); the build made: $(ls "$scratch")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = panoly ] || fail "package name $(field Package)"
-[ "$(field Version)" = 1.1-1 ] || fail "version $(field Version)"
+[ "$(field Version)" = 1.1 ] || fail "version $(field Version)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
@@ -28,6 +38,14 @@ done
 # The game runs natively on a Wayland desktop with Qt's Wayland plugin.
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
+# One maintainer: debian/control's, named alike by the changelog's last entry
+# and the copyright's upstream contact.
+maintainer=$(field Maintainer)
+changed_by=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Maintainer)
+contact=$(sed -n 's/^Upstream-Contact: //p' "$source/debian/copyright")
+[ "$changed_by" = "$maintainer" ] && [ "$contact" = "$maintainer" ] ||
+    fail "maintainers differ: control '$maintainer', changelog '$changed_by', copyright '$contact'"
+
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/games/panoly \
     ./usr/share/applications/cz.panoly.Panoly.desktop \
@@ -35,12 +53,12 @@ for path in ./usr/games/panoly \
     ./usr/share/man/man6/panoly.6.gz \
     ./usr/share/man/cs/man6/panoly.6.gz \
     ./usr/share/doc/panoly/copyright \
-    ./usr/share/doc/panoly/changelog.Debian.gz \
+    ./usr/share/doc/panoly/changelog.gz \
     ./usr/share/icons/hicolor/16x16/apps/cz.panoly.Panoly.png \
     ./usr/share/icons/hicolor/512x512/apps/cz.panoly.Panoly.png; do
     printf '%s\n' "$files" | grep -qx "$path" || fail "the package lacks $path"
 done
-# The menu entry starts the packaged program, not one in cpack's staging folder.
+# The menu entry starts the installed program, not one in a staging folder.
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/cz.panoly.Panoly.desktop |
     grep -qx 'Exec=/usr/games/panoly' || fail "the menu entry does not start /usr/games/panoly"
 # Nothing of the developer tools or tests goes into the package.
@@ -48,47 +66,56 @@ if printf '%s\n' "$files" | grep -E 'panoly-(sim|shot|draw)|test_|/include/|\.a$
     fail "the package carries build-only files"
 fi
 
-# The program ships stripped; its symbols are in panoly-dbgsym, where a
-# debugger finds them through the program's build id.
-dbgsym=$scratch/panoly-dbgsym_1.1-1_$(dpkg --print-architecture).ddeb
-[ -f "$dbgsym" ] || fail "no $(basename "$dbgsym"); cpack made: $(ls "$scratch")"
+# The program ships stripped, its .comment (the compiler's version) too; its
+# symbols are in panoly-dbgsym, compressed, where a debugger finds them
+# through the program's build id.
+dbgsym=$scratch/panoly-dbgsym_1.1_$arch.deb
+[ -f "$dbgsym" ] || fail "no $(basename "$dbgsym"); the build made: $(ls "$scratch")"
 [ "$(dpkg-deb -f "$dbgsym" Package)" = panoly-dbgsym ] || fail "debug package named $(dpkg-deb -f "$dbgsym" Package)"
-[ "$(dpkg-deb -f "$dbgsym" Depends)" = "panoly (= 1.1-1)" ] ||
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "panoly (= 1.1)" ] ||
     fail "the debug package depends on '$(dpkg-deb -f "$dbgsym" Depends)'"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 dpkg-deb -x "$dbgsym" "$root"
 program=$root/usr/games/panoly
-if readelf -S "$program" | grep -qE '\.symtab|\.debug_info'; then
+if readelf -S "$program" | grep -E '\.symtab|\.debug_|\.comment'; then
     fail "the packaged program is not stripped"
 fi
 build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
 [ -n "$build_id" ] || fail "the packaged program has no build id"
 debug_file=$root/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug
 [ -f "$debug_file" ] || fail "panoly-dbgsym has no $(basename "$debug_file") for build id $build_id"
+# readelf -S -W: a compressed section carries the flag C.
+readelf -S -W "$debug_file" | grep -E ' \.debug_info .* [A-Z]*C[A-Z]* ' >/dev/null ||
+    fail "the debug sections are not compressed: $(readelf -S -W "$debug_file" | grep debug_info)"
 if command -v gdb >/dev/null 2>&1; then
     found=$(gdb -nx -batch -iex "set debug-file-directory $root/usr/lib/debug" -ex "info line main" "$program" 2>&1)
     printf '%s\n' "$found" | grep -q 'main\.cpp' || fail "gdb does not find main's source line: $found"
 else
     echo "note: gdb is not installed; finding the symbols by build id is left out"
 fi
-# A sanitized build links the sanitizers' own runtime, built without the
-# hardening flags; it is never shipped, so its hardening is not checked.
-if [ -z "${PANOLY_SANITIZED_BUILD:-}" ]; then
-    sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 ] ||
-        fail "the packaged program lacks hardening"
-fi
+# The hardening, all of it from dpkg-buildflags.
+sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 ] ||
+    fail "the packaged program lacks hardening"
+
+check_build_depends "$scratch/panoly-1.1"
 
 if command -v lintian >/dev/null 2>&1; then
-    # lintian warns when run as root; only its tags count. Every tag that
-    # stays is explained in the README's packaging section.
-    tags=$(lintian --pedantic --no-tag-display-limit "$deb" 2>/dev/null || true)
-    printf '%s\n' "$tags"
-    if printf '%s\n' "$tags" | grep -qE '^(E|W):'; then
-        fail "lintian reports errors or warnings"
-    fi
+    # lintian warns on stderr when run as root, which is no tag; it ends
+    # with 1 on an error or a warning, with another status when it cannot
+    # check at all. Every informational tag that stays is explained in the
+    # README's packaging section.
+    status=0
+    lintian --pedantic --fail-on error,warning --tag-display-limit 0 \
+        "$scratch/panoly_1.1_$arch.changes" >"$scratch/lintian.txt" 2>"$scratch/lintian.err" || status=$?
+    cat "$scratch/lintian.txt"
+    case $status in
+    0) ;;
+    1) fail "lintian reports errors or warnings" ;;
+    *) cat "$scratch/lintian.err" >&2; fail "lintian failed to run (status $status)" ;;
+    esac
 else
     echo "note: lintian is not installed; its check is left out"
 fi
-rm -rf "$scratch"
-echo "$(basename "$deb"): ok"
+rm -rf "$root"
+echo "$(basename "$deb"), $(basename "$dbgsym"), panoly_1.1.dsc: ok"

@@ -3,16 +3,21 @@
 # there yet, after saying what it installs and why; does nothing when all is
 # there. Nothing else installs anything: a plain cmake configure or build
 # only reports what it misses.
-#   tools/setup.sh [build] [test] [package] [bench] [pictures]
-#   build     compiling and running the game: compiler, CMake, Qt base, fonts
-#   test      the tests: GoogleTest, Google Benchmark (the benchmarks' command
-#             lines are tested), Xvfb, weston, Qt's Wayland and GTK platform
-#             plugins, and the tools the install and package checks run
-#   package   the Debian package: dpkg-dev (dpkg-shlibdeps) and file
-#   bench     the benchmarks: Google Benchmark, Xvfb and xdotool
-#   pictures  the program that draws the pictures: Qt SVG
+#   tools/setup.sh [build] [test] [package] [bench] [pictures] [clean-room]
+#   build       compiling and running the game: compiler, CMake, Qt base, fonts
+#   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
+#               lines are tested), Xvfb, weston, Qt's Wayland and GTK platform
+#               plugins, the tools the install and package checks run, and
+#               what the package needs
+#   package     the Debian package: debhelper, dpkg-dev and the build
+#               dependencies debian/control names
+#   bench       the benchmarks: Google Benchmark, Xvfb and xdotool
+#   pictures    the program that draws the pictures: Qt SVG
+#   clean-room  tools/clean-room.sh: debootstrap and autopkgtest
+# At a terminal it asks before it installs; without one (CI) it installs
+# without asking. PANOLY_SETUP=yes installs without asking, PANOLY_SETUP=no
+# installs nothing and only says what is missing.
 set -eu
-
 build="
 build-essential
 cmake
@@ -40,9 +45,15 @@ lintian
 devscripts
 gdb
 "
+# The build dependencies come from debian/control, their one list.
 package="
 dpkg-dev
-file
+debhelper
+$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       { on = 0 }' "$(dirname "$0")/../debian/control" |
+    tr ',' '\n' | sed 's/\[[^]]*\]//g; s/([^)]*)//g; s/<[^>]*>//g; s/|.*//; s/:[a-z]*//' |
+    tr -d ' \t' | grep -v '^debhelper-compat$')
 "
 # The tests build the package too.
 test="$test $package"
@@ -55,6 +66,10 @@ xdotool
 pictures="
 qt6-svg-dev
 "
+clean_room="
+debootstrap
+autopkgtest
+"
 
 [ $# -gt 0 ] || set -- build
 wanted=""
@@ -65,8 +80,9 @@ for group in "$@"; do
     package) wanted="$wanted $package" ;;
     bench) wanted="$wanted $bench" ;;
     pictures) wanted="$wanted $pictures" ;;
+    clean-room) wanted="$wanted $clean_room" ;;
     *)
-        echo "setup.sh: unknown group '$group' (build, test, package, bench or pictures)" >&2
+        echo "setup.sh: unknown group '$group' (build, test, package, bench, pictures or clean-room)" >&2
         exit 2
         ;;
     esac
@@ -90,6 +106,30 @@ else
     SUDO="sudo"
 fi
 echo "Panoly's $* needs these Debian packages, which are not installed:$missing"
+case ${PANOLY_SETUP:-ask} in
+no)
+    echo "PANOLY_SETUP=no: installing nothing."
+    exit 0
+    ;;
+yes) ;;
+ask)
+    if [ -t 0 ]; then
+        printf 'Install them with %sapt-get install --no-install-recommends? [Y/n] ' "${SUDO:+sudo }"
+        read -r answer || answer=n
+        case $answer in
+        "" | [Yy]*) ;;
+        *)
+            echo "Nothing installed. PANOLY_SETUP=no goes on without them." >&2
+            exit 1
+            ;;
+        esac
+    fi
+    ;;
+*)
+    echo "setup.sh: PANOLY_SETUP is '$PANOLY_SETUP'; it is ask, yes or no" >&2
+    exit 2
+    ;;
+esac
 echo "Installing them with ${SUDO:+sudo }apt-get install --no-install-recommends."
 $SUDO apt-get update -qq
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

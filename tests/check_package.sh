@@ -86,8 +86,8 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
 debug_file=$root/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug
 [ -f "$debug_file" ] || fail "panoly-dbgsym has no $(basename "$debug_file") for build id $build_id"
 # readelf -S -W: a compressed section carries the flag C.
-readelf -S -W "$debug_file" | grep -E ' \.debug_info .* [A-Z]*C[A-Z]* ' >/dev/null ||
-    fail "the debug sections are not compressed: $(readelf -S -W "$debug_file" | grep debug_info)"
+readelf -S -W "$debug_file" 2>/dev/null | grep -E ' \.debug_info .* [A-Z]*C[A-Z]* ' >/dev/null ||
+    fail "the debug sections are not compressed: $(readelf -S -W "$debug_file" 2>/dev/null | grep debug_info)"
 if command -v gdb >/dev/null 2>&1; then
     found=$(gdb -nx -batch -iex "set debug-file-directory $root/usr/lib/debug" -ex "info line main" "$program" 2>&1)
     printf '%s\n' "$found" | grep -q 'main\.cpp' || fail "gdb does not find main's source line: $found"

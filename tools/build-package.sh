@@ -32,6 +32,9 @@ else
 fi
 # A folder inside the sources must not end up in its own copy.
 case $out in "$source"/*) rm -rf "$tree/${out#"$source"/}" ;; esac
+# The source tarball keeps the files' modes: the same whatever the umask of
+# the checkout (git writes 0664 under umask 002).
+chmod -R u+rwX,go=rX "$tree"
 
 cd "$tree"
 dpkg-buildpackage -us -uc "$@"

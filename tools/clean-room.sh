@@ -114,11 +114,14 @@ build)
     cp "$dsc" "$out/source/"*.tar.* "$root/build/"
     in_root useradd --create-home builder
     in_root chown -R builder: /build
-    in_root runuser -u builder -- dpkg-source -x "/build/$(basename "$dsc")" /build/panoly
+    # Unpacked where dpkg-source puts it, panoly-<version>, the folder the
+    # source tarball is made from again.
+    tree=/build/$(basename "$dsc" .dsc | tr _ -)
+    in_root runuser -u builder -- dpkg-source -x "/build/$(basename "$dsc")" "$tree"
     # What a build daemon installs: the build dependencies, no recommends.
-    in_root sh -c 'cd /build/panoly && apt-get build-dep -y -qq --no-install-recommends .' >/dev/null
+    in_root sh -c "cd $tree && apt-get build-dep -y -qq --no-install-recommends ." >/dev/null
     in_root runuser -u builder -- sh -c \
-        "cd /build/panoly && DEB_BUILD_OPTIONS='${DEB_BUILD_OPTIONS:-}' dpkg-buildpackage -us -uc" \
+        "cd $tree && DEB_BUILD_OPTIONS='${DEB_BUILD_OPTIONS:-}' dpkg-buildpackage -us -uc" \
         2>&1 | tee "$out/build.log"
     [ -f "$(ls "$root/build/"*.changes 2>/dev/null | head -n 1)" ] || { echo "clean-room: the build failed" >&2; exit 1; }
     cp "$root/build/"*.deb "$root/build/"*.changes "$root/build/"*.buildinfo "$root/build/"*.dsc "$root/build/"*.tar.* "$out/"

@@ -66,8 +66,9 @@ pictures: $(BUILD)/CMakeCache.txt
 # The Debian source package, the game's package and its -dbgsym package,
 # made by dpkg-buildpackage in a copy of the sources, all in
 # $(BUILD)/package: panoly_<version>.dsc, panoly_<version>_<arch>.deb,
-# panoly-dbgsym_<version>_<arch>.deb and the .changes. The game alone is
-# built there; nothing of $(BUILD)'s own build is used or rebuilt.
+# panoly-dbgsym_<version>_<arch>.deb and the .changes. No test or
+# benchmark is built there; nothing of $(BUILD)'s own build is used or
+# rebuilt.
 package:
 	sh tools/setup.sh package
 	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(BUILD)/package

@@ -1,10 +1,12 @@
 // Where the main window opens: centred in the screen's available area, its
 // title bar and menu bar always inside it. ctest runs the window's case on
 // the offscreen platform's small screen and on X11 screens of 1920 x 1080 at
-// scales 1 and 2.
+// scales 1 and 2, there with a window manager that gives the window a frame
+// and a title bar, as players have one.
 #include <QMenuBar>
-#include <cctype>
 #include <QScreen>
+#include <QTest>
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
@@ -50,6 +52,12 @@ TEST(WindowPlacement, TheTitleAndMenuBarsAreOnTheScreen) {
     VirtualClock clock;
     FrmPanoly window(clock);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (qEnvironmentVariableIsSet("PANOLY_TEST_WINDOW_MANAGER")) {
+        // The window manager frames the window a moment after it maps it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().top() < window.geometry().top(); }, 5000))
+            << "the window manager gave the window a title bar";
+    }
     const QScreen* screen = window.screen();
     ASSERT_NE(screen, nullptr);
     const QRect available = screen->availableGeometry();

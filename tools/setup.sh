@@ -6,8 +6,9 @@
 #   tools/setup.sh [build] [test] [package] [bench] [pictures] [clean-room]
 #   build       compiling and running the game: compiler, CMake, Qt base, fonts
 #   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
-#               lines are tested), Xvfb, weston, Qt's Wayland and GTK platform
-#               plugins, the tools the install and package checks run, and
+#               lines are tested), Xvfb with openbox and xprop, weston,
+#               Qt's Wayland and GTK platform plugins, the tools the
+#               install and package checks run, and
 #               what the package needs
 #   package     the Debian package: debhelper, dpkg-dev and the build
 #               dependencies debian/control names
@@ -34,6 +35,8 @@ libgmock-dev
 libbenchmark-dev
 xvfb
 xauth
+openbox
+x11-utils
 weston
 qt6-wayland
 qt6-gtk-platformtheme

@@ -12,6 +12,7 @@
 #include "frm_panoly.h"
 #include "image_compare.h"
 #include "image_control.h"
+#include "label_contrast.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
@@ -97,6 +98,21 @@ TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
 }
 
 // The Info window's pictures are their @2x twins too.
+// Every player's name reads at 4.5:1 or better against the pixels around
+// its letters at ratio 2 too.
+TEST_F(HiDpi, EveryNameStandsOutFromTheBoard) {
+    startByMouse(4);
+    const QImage whole = board();
+    for (int p = 1; p <= kPlayers; ++p) {
+        QLabel* label = ui().lblJmenoHrace[p];
+        const testing::LetterContrast c = testing::letterContrast(
+            whole, device(label->geometry()), label->palette().color(QPalette::WindowText), 2);
+        EXPECT_GT(c.letterPixels, 200) << p;
+        EXPECT_GE(c.median(), 4.5) << "player " << p;
+        EXPECT_GE(c.shareReaching(4.5), 0.95) << "player " << p << ", the rest blends in the counters";
+    }
+}
+
 TEST(HiDpiInfo, ThePicturesAreTheirTwins) {
     VirtualClock clock;
     info::FrmBorvan info(clock);

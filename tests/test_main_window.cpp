@@ -60,8 +60,8 @@ TEST_P(StoredControl, HasItsStoredPlaceAndState) {
     const ControlCase& c = GetParam();
     QWidget* w = c.control(ui());
     ASSERT_NE(w, nullptr);
-    if (c.geometry.size().isEmpty())
-        EXPECT_EQ(w->pos(), c.geometry.topLeft());
+    if (c.geometry.size().isEmpty())  // a caption's place is where its text begins
+        EXPECT_EQ(w->contentsRect().topLeft() + w->pos(), c.geometry.topLeft());
     else
         EXPECT_EQ(w->geometry(), c.geometry);
     EXPECT_EQ(w->isVisibleTo(w->parentWidget()), c.visible);

@@ -52,7 +52,8 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
     QLabel* label = ui().lblJmenoHrace[1];
     EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
-    EXPECT_EQ(label->pos(), QPoint(91, 30)) << "a long name widens the label to the right";
+    EXPECT_EQ(label->contentsRect().topLeft() + label->pos(), QPoint(91, 30))
+        << "a long name widens the label to the right";
     EXPECT_GE(label->width(), label->sizeHint().width());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);

@@ -128,7 +128,7 @@ void FrmPanoly::buildBoard() {
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, kNameLabelColours[p]);
         label->setPalette(pal);
-        label->move(qpoint(kNameLabelPlace[p]));
+        label->placeText(qpoint(kNameLabelPlace[p]));
         label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(p));
         controls_.lblJmenoHrace[p] = label;
     }

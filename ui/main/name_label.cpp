@@ -1,11 +1,32 @@
-// NameLabel: its text drawn once, shown as a picture.
+// NameLabel: its text drawn once with its edge, shown as a picture.
 #include "name_label.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
+#include <QPainterPath>
+#include <cmath>
 
 namespace panoly {
+
+namespace {
+
+double luminance(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+}  // namespace
+
+NameLabel::NameLabel(QWidget* parent) : QLabel(parent) { setContentsMargins(kEdge, kEdge, kEdge, kEdge); }
+
+double NameLabel::contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor NameLabel::edgeFor(const QColor& text) {
+    return contrast(text, Qt::black) >= contrast(text, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
 
 void NameLabel::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
@@ -15,9 +36,16 @@ void NameLabel::paintEvent(QPaintEvent*) {
         drawn_.setDevicePixelRatio(ratio);
         drawn_.fill(Qt::transparent);
         QPainter painter(&drawn_);
-        painter.setFont(font());
-        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                              palette(), isEnabled(), text(), foregroundRole());
+        painter.setRenderHint(QPainter::Antialiasing);
+        // One line, on the left, centred in height, as a plain label sets it.
+        const QRect area = contentsRect();
+        const QFontMetrics metrics(font());
+        const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
+        QPainterPath letters;
+        letters.addText(QPointF(area.left(), baseline), font(), text());
+        const QColor colour = palette().color(QPalette::WindowText);
+        painter.strokePath(letters, QPen(edgeFor(colour), 2.0 * kEdge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(letters, colour);
         drawnText_ = text();
     }
     QPainter(this).drawPixmap(0, 0, drawn_);

@@ -1,8 +1,12 @@
 // A player's name on the board. The name of the player on turn blinks twice
 // a second for as long as the turn lasts, the die rolling all the while, so
 // the label keeps its drawn text as a picture and lays the text out again
-// only when the text, its size, font, colours or pixel ratio change. It
-// draws as a QLabel with plain text and no frame, margin or indent does.
+// only when the text, its size, font, colours or pixel ratio change.
+//
+// The letters carry an edge, black or white, whichever stands further from
+// the label's colour, so every name reads at 4.5:1 or better whatever part
+// of the dark board lies under it. The label is larger than its text by the
+// edge on every side; placeText puts the text itself where it belongs.
 #pragma once
 
 #include <QLabel>
@@ -12,7 +16,18 @@ namespace panoly {
 
 class NameLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit NameLabel(QWidget* parent = nullptr);
+
+    // How far the edge reaches beyond the letters, in the board's pixels.
+    static constexpr int kEdge = 2;
+    // The edge's colour for letters of `text` colour: black or white,
+    // whichever contrasts more with it.
+    static QColor edgeFor(const QColor& text);
+    // WCAG's contrast ratio of two opaque colours, 1 to 21.
+    static double contrast(const QColor& a, const QColor& b);
+
+    // Moves the label so that its text's top-left corner lies at `topLeft`.
+    void placeText(QPoint topLeft) { move(topLeft - QPoint(kEdge, kEdge)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

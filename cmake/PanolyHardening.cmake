@@ -7,8 +7,10 @@
 # without dpkg-buildflags.
 #
 # The flags go in front of CMAKE_CXX_FLAGS and the linker flags, so that the
-# CXXFLAGS, CPPFLAGS and LDFLAGS a distribution passes come after them and
-# win (a -fno-stack-protector or another _FORTIFY_SOURCE level, say). The
+# CXXFLAGS and LDFLAGS a distribution passes come after them and win (a
+# -fno-stack-protector or another _FORTIFY_SOURCE level, say). CMake reads
+# no CPPFLAGS: preprocessor flags reach it inside CXXFLAGS, where debhelper
+# puts them. The
 # Debian package turns it off (-DPANOLY_HARDENING=OFF): there dpkg-buildflags
 # gives the whole hardening.
 include_guard(GLOBAL)

@@ -419,5 +419,33 @@ TEST_F(Access, ALabelRunningPastTheBoardIsCoveredByTheIntro) {
     }
 }
 
+// While the setup panel is open over a running game, what lies under it is
+// covered as under the intro: not seen, not clicked, not read; Escape and
+// START bring it back.
+TEST_F(Access, WhatTheOpenPanelCoversIsHidden) {
+    for (const bool byStart : {false, true}) {
+        startByMouse(2);
+        ui().mnuNovaHra->trigger();
+        const QRect panelArea = panel().geometry();
+        int under = 0;
+        for (int k = 1; k <= 8; ++k) {
+            ImageControl* piece = ui().imgFig[k];
+            const bool covered = panelArea.intersects(piece->geometry());
+            under += covered;
+            EXPECT_EQ(piece->isVisible(), !covered) << "piece " << k;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(piece)->state().invisible, covered) << "piece " << k;
+        }
+        EXPECT_EQ(under, 4) << "the yard of player 1 lies under the panel";
+        EXPECT_FALSE(ui().lblJmenoHrace[1]->isVisible()) << "player 1's label lies under the panel";
+        EXPECT_TRUE(ui().imgKostka[0]->isVisible()) << "the die is beside the panel";
+        if (byStart)
+            click(panel().cmdStart);
+        else
+            key(Qt::Key_Escape, QString());
+        ASSERT_FALSE(panel().isVisible());
+        for (int k = 1; k <= 8; ++k) EXPECT_TRUE(ui().imgFig[k]->isVisible()) << "piece " << k;
+    }
+}
+
 }  // namespace
 }  // namespace panoly

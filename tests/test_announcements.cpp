@@ -552,16 +552,16 @@ TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
     ui().mnuNovaHra->trigger();
     clock.advance(60000);
     key(Qt::Key_Escape, "\x1b");
-    const QString heard = news();
+    const QString catchUp = news();
     const QString head = QStringLiteral("Mezitím se hrálo dál. Starší události vynechávám. ");
-    ASSERT_TRUE(heard.startsWith(head)) << heard.toStdString();
-    const QString events = heard.mid(head.size());
-    EXPECT_TRUE(events.startsWith(QStringLiteral("PC za ")) || events.startsWith(QStringLiteral("Na tahu je ")))
-        << "a whole event first: " << events.toStdString();
-    for (qsizetype at = events.indexOf(QStringLiteral("Nelze táhnout.")); at >= 0;
-         at = events.indexOf(QStringLiteral("Nelze táhnout."), at + 1))
-        EXPECT_TRUE(at > 0 && events.lastIndexOf(QStringLiteral(" hází "), at) > events.lastIndexOf(u'.', at - 2))
-            << "who threw comes with it: " << events.toStdString();
+    ASSERT_TRUE(catchUp.startsWith(head)) << catchUp.toStdString();
+    const QString told = catchUp.mid(head.size());
+    EXPECT_TRUE(told.startsWith(QStringLiteral("PC za ")) || told.startsWith(QStringLiteral("Na tahu je ")))
+        << "a whole event first: " << told.toStdString();
+    for (qsizetype at = told.indexOf(QStringLiteral("Nelze táhnout.")); at >= 0;
+         at = told.indexOf(QStringLiteral("Nelze táhnout."), at + 1))
+        EXPECT_TRUE(at > 0 && told.lastIndexOf(QStringLiteral(" hází "), at) > told.lastIndexOf(u'.', at - 2))
+            << "who threw comes with it: " << told.toStdString();
 }
 
 // After Escape the board, the accessible names and every sentence name the

@@ -128,7 +128,7 @@ TEST_P(OfferMarksOnScreen, AMarkThatGoesLeavesNoTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysOrMouse, OfferMarksOnScreen, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "ByKeys" : "ByMouse"); });
+                         [](const auto& param) { return std::string(param.param ? "ByKeys" : "ByMouse"); });
 
 TEST_F(OfferMarks, AnOfferRingsItsPiecesAndChangesNothingElse) {
     start();

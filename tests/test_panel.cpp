@@ -264,8 +264,8 @@ std::vector<EditCase> everyEditAndWayOut() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEdit, PanelEdits, ::testing::ValuesIn(everyEditAndWayOut()), [](const auto& info) {
-    return std::string(info.param.edit.name) + (info.param.out == WayOut::Escape ? "_Escape" : "_Start");
+INSTANTIATE_TEST_SUITE_P(EveryEdit, PanelEdits, ::testing::ValuesIn(everyEditAndWayOut()), [](const auto& param) {
+    return std::string(param.param.edit.name) + (param.param.out == WayOut::Escape ? "_Escape" : "_Start");
 });
 
 // A second New game while the panel is open keeps what the first one found:

@@ -18,12 +18,12 @@ QString pictureFile(const QString& path, double ratio) {
     return path;
 }
 
-QImage pictureAt(const QString& path, double ratio) {
-    QImage image = QImageReader(pictureFile(path, ratio)).read();
-    if (image.isNull() || image.devicePixelRatio() == ratio) return image;
+QImage pictureAt(const QString& path, double ratio, double scale) {
+    QImage image = QImageReader(pictureFile(path, scale == 1.0 ? ratio : 2.0)).read();
+    if (image.isNull() || (scale == 1.0 && image.devicePixelRatio() == ratio)) return image;
     const QSizeF logical = image.deviceIndependentSize();
-    const QSize device(static_cast<int>(std::lround(logical.width() * ratio)),
-                       static_cast<int>(std::lround(logical.height() * ratio)));
+    const QSize device(static_cast<int>(std::lround(logical.width() * ratio * scale)),
+                       static_cast<int>(std::lround(logical.height() * ratio * scale)));
     // Scaled with premultiplied alpha, so a soft edge keeps its own colour
     // instead of darkening towards the transparent pixels' black.
     if (image.hasAlphaChannel()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -36,7 +36,9 @@ namespace {
 double screensRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 }  // namespace
 
-QPixmap loadPicture(const QString& path) { return QPixmap::fromImage(pictureAt(path, screensRatio())); }
+QPixmap loadPicture(const QString& path, double scale) {
+    return QPixmap::fromImage(pictureAt(path, screensRatio(), scale));
+}
 
 QIcon loadIcon(const QString& path) {
     QIcon icon(path);

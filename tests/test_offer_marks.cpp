@@ -49,7 +49,7 @@ protected:
     }
     std::vector<QRect> markAreas() const {
         std::vector<QRect> out;
-        for (const OfferMark& m : ui().boardWidget->offerMarks()) out.push_back(device(BoardWidget::markArea(m)));
+        for (const OfferMark& m : ui().boardWidget->offerMarks()) out.push_back(device(ui().boardWidget->markArea(m)));
         return out;
     }
     // The offered pieces' keys: the number each mark shows.

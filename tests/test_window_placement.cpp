@@ -1,16 +1,24 @@
-// Where the main window opens: centred in the screen's available area, its
-// title bar and menu bar always inside it. ctest runs the window's case on
-// the offscreen platform's small screen and on X11 screens of 1920 x 1080 at
-// scales 1 and 2, there with a window manager that gives the window a frame
-// and a title bar, as players have one.
+// Where the main window opens and how large: centred in the screen's
+// available area, its title bar and menu bar always inside it, and the board
+// shown smaller by one factor where the screen cannot hold it whole. ctest
+// runs the window's cases on the offscreen platform's screen and on X11
+// screens that players have (1024 x 600 at scales 1 and 2, 1366 x 768 at
+// 1.25, 1920 x 1080 at 1, 1.75 and 2), there with a window manager that gives
+// the window a frame and a title bar, as players have one.
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <cctype>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
+#include "name_label.h"
+#include "picture_file.h"
 #include "virtual_clock.h"
+#include "window_fixture.h"
+#include "window_layout.h"
 #include "window_placement.h"
 
 namespace panoly {
@@ -48,6 +56,49 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+struct FitCase {
+    const char* name;
+    QRect available;
+    QMargins around;  // frame, and the menu bar on top
+    double want;
+};
+
+class Fit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(Fit, TheBoardIsAsLargeAsTheAreaHolds) {
+    const FitCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(boardFactorToFit(c.available, c.around, kBoardSize), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Fit,
+    ::testing::Values(
+        FitCase{"fits", QRect(0, 0, 1920, 1080), QMargins(1, 50, 1, 1), 1.0},
+        FitCase{"fits exactly", QRect(0, 0, 567, 616), QMargins(1, 50, 1, 1), 1.0},
+        FitCase{"one pixel short", QRect(0, 0, 567, 615), QMargins(1, 50, 1, 1), 564.0 / 565},
+        FitCase{"short", QRect(0, 0, 512, 300), QMargins(1, 40, 1, 1), 259.0 / 565},
+        FitCase{"narrow", QRect(0, 0, 400, 1080), QMargins(4, 50, 4, 4), 392.0 / 565},
+        FitCase{"a panel takes the height", QRect(0, 40, 1093, 574), QMargins(1, 48, 1, 1), 525.0 / 565},
+        FitCase{"no room at all", QRect(0, 0, 20, 20), QMargins(1, 50, 1, 1), 0.0}),
+    [](const auto& param) {
+        std::string name = param.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(BoardScale, KeepsAPlayableSizeAndLetsControlsThatMeetOnTheBoardMeet) {
+    EXPECT_DOUBLE_EQ(BoardScale(0.0).factor(), BoardScale::kSmallest);
+    EXPECT_DOUBLE_EQ(BoardScale(1.5).factor(), 1.0);
+    const BoardScale scale(0.47);
+    // The name boxes lie one under another on the board, 24 pixels apart
+    // and 25 high: no gap opens between them on the screen.
+    for (int p = 1; p < kPlayers; ++p) {
+        const QRect upper = scale.rect(kNameBoxPlace[p]), lower = scale.rect(kNameBoxPlace[p + 1]);
+        EXPECT_LE(lower.top(), upper.bottom() + 1) << p;
+    }
+}
+
 TEST(WindowPlacement, TheTitleAndMenuBarsAreOnTheScreen) {
     VirtualClock clock;
     FrmPanoly window(clock);
@@ -70,6 +121,137 @@ TEST(WindowPlacement, TheTitleAndMenuBarsAreOnTheScreen) {
     if (frame.width() <= available.width() && frame.height() <= available.height()) {
         EXPECT_TRUE(available.contains(frame)) << "a window that fits opens whole";
     }
+}
+
+// The real window on its screen, on a virtual clock with a die the test
+// chooses.
+class WindowOnItsScreen : public testing::WindowFixture<> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (qEnvironmentVariableIsSet("PANOLY_TEST_WINDOW_MANAGER")) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().top() < window.geometry().top(); }, 5000))
+                << "the window manager gave the window a title bar";
+        }
+        ASSERT_NE(window.screen(), nullptr);
+        available = window.screen()->availableGeometry();
+        // The frame's size is known once the window manager has framed it;
+        // the window fits then.
+        QTest::qWaitFor([&] { return available.contains(window.frameGeometry()); }, 3000);
+        board = ui().boardWidget;
+        factor = board->width() / static_cast<double>(kBoardSize);
+    }
+
+    // A rectangle of the board's pixels on the screen, at the board's factor.
+    QRect onScreen(int x, int y, int w, int h) const {
+        const auto at = [this](int v) { return static_cast<int>(std::lround(v * factor)); };
+        return {board->mapToGlobal(QPoint(at(x), at(y))), QSize(at(w), at(h))};
+    }
+    QRect onScreen(Point p, int w, int h) const { return onScreen(p.x, p.y, w, h); }
+    QRect global(const QWidget* w) const { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+    // Clicks where `w`'s middle shows on the screen, after checking that the
+    // pointer there finds `w` and nothing over it.
+    void clickOnScreen(QWidget* w) {
+        const QPoint middle = w->mapToGlobal(w->rect().center());
+        ASSERT_EQ(QApplication::widgetAt(middle), w) << "the control shows where the pointer finds it";
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFromGlobal(middle));
+    }
+
+    QRect available;
+    QWidget* board = nullptr;
+    double factor = 1.0;
+};
+
+TEST_F(WindowOnItsScreen, TheWholeWindowIsOnTheScreenAtTheLargestSizeThatFits) {
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << "title bar, menu and board: " << frame.width() << "x" << frame.height()
+                                           << " in " << available.width() << "x" << available.height();
+    const QRect menu(window.menuBar()->mapToGlobal(QPoint(0, 0)), window.menuBar()->size());
+    EXPECT_TRUE(available.contains(menu)) << "the menu bar";
+    EXPECT_EQ(board->width(), board->height()) << "the board keeps its shape";
+    if (board->width() < kBoardSize) {
+        EXPECT_TRUE(frame.height() + 2 > available.height() || frame.width() + 2 > available.width())
+            << "the board shows smaller only where the screen needs it";
+    }
+    EXPECT_TRUE(available.contains(global(ui().imgKostka[0]))) << "the die";
+    for (int k = 1; k <= kPieces; ++k) {
+        EXPECT_TRUE(available.contains(onScreen(kZaklad[k], kPieceWidth, kPieceHeight))) << "yard of piece " << k;
+        EXPECT_TRUE(available.contains(onScreen(kDomecek[k], kPieceWidth, kPieceHeight))) << "home square " << k;
+    }
+}
+
+TEST_F(WindowOnItsScreen, EverythingOnTheBoardKeepsItsPlaceOnTheBoardAndItsPictureItsSharpness) {
+    const double ratio = window.devicePixelRatioF();
+    const auto sameSize = [](QSizeF a, QSize b) {
+        return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+    };
+    for (int k = 1; k <= kPieces; ++k) {
+        const QWidget* piece = ui().imgFig[k];
+        const QRect want = onScreen(hra().board.piece(k).pos, kPieceWidth, kPieceHeight);
+        EXPECT_LE((global(piece).topLeft() - want.topLeft()).manhattanLength(), 1) << "piece " << k;
+        EXPECT_TRUE(sameSize(QSizeF(piece->size()), want.size())) << "piece " << k;
+        const QPixmap& picture = ui().imgFig[k]->picture();
+        EXPECT_TRUE(sameSize(picture.deviceIndependentSize(), piece->size())) << "the picture fills piece " << k;
+        // Every picture comes from the sharpest file there is once scaled.
+        if (factor < 1.0) {
+            const QImage sharpest(assets::pictureFile(QStringLiteral(":/pictures/piece1.gif"), 2.0));
+            EXPECT_EQ(picture.width(), std::lround(sharpest.width() / 2.0 * ratio * factor)) << "piece " << k;
+        }
+    }
+    EXPECT_TRUE(sameSize(ui().picUvod->picture().deviceIndependentSize(), board->size())) << "the intro fills the board";
+    for (int p = 1; p <= kPlayers; ++p) {
+        const QLabel* label = ui().lblJmenoHrace[p];
+        const QPoint text = label->mapToGlobal(label->contentsRect().topLeft());
+        const QPoint want = onScreen(kNameLabelPlace[p], 0, 0).topLeft();
+        EXPECT_LE((text - want).manhattanLength(), 1) << "name of player " << p;
+        EXPECT_NEAR(label->font().pointSizeF(), 15 * factor, 0.01) << "name of player " << p;
+    }
+    const QRect die = onScreen(kDiePosition, kDieSize, kDieSize);
+    EXPECT_LE((global(ui().imgKostka[0]).topLeft() - die.topLeft()).manhattanLength(), 1) << "the die";
+}
+
+TEST_F(WindowOnItsScreen, ThePanelsControlsShrinkWithTheBoard) {
+    window.controls().mnuNovaHra->trigger();
+    SetupPanelWidget& p = panel();
+    EXPECT_TRUE(available.contains(global(&p))) << "the panel";
+    const QRect panelOnBoard = onScreen(kPanelPlace.x, kPanelPlace.y, kPanelPlace.w, kPanelPlace.h);
+    EXPECT_LE((global(&p).topLeft() - panelOnBoard.topLeft()).manhattanLength(), 1);
+    EXPECT_LE(std::abs(p.width() - panelOnBoard.width()) + std::abs(p.height() - panelOnBoard.height()), 2);
+    // What a control shows grows no larger than its place: its text and its
+    // option's circle or box at the board's factor, as they are at 1.
+    std::vector<QAbstractButton*> buttons{p.cmdStart};
+    for (int i = 1; i <= kPlayers; ++i) buttons.insert(buttons.end(), {p.optPocetHracu[i], p.chkPCHrac[i]});
+    for (int i = 0; i <= kPlayers; ++i) buttons.push_back(p.optZacina[i]);
+    for (QAbstractButton* b : buttons) {
+        QFont atOne = b->font();
+        atOne.setPointSizeF(atOne.pointSizeF() / factor);
+        const QString text = b->text();
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(text), QFontMetrics(atOne).horizontalAdvance(text) * factor + 2)
+            << text.toStdString();
+        EXPECT_LE(b->fontMetrics().height(), QFontMetrics(atOne).height() * factor + 2) << text.toStdString();
+    }
+    const auto atOne = [&](QStyle::PixelMetric metric) {
+        return QApplication::style()->pixelMetric(metric, nullptr, nullptr);
+    };
+    for (auto [metric, control] : {std::pair{QStyle::PM_ExclusiveIndicatorWidth, static_cast<QWidget*>(p.optZacina[1])},
+                                   std::pair{QStyle::PM_IndicatorWidth, static_cast<QWidget*>(p.chkPCHrac[1])}})
+        EXPECT_LE(control->style()->pixelMetric(metric, nullptr, control), atOne(metric) * factor + 1);
+    for (int i = 1; i <= kPlayers; ++i) {
+        QLineEdit* box = p.txtJmenoHrace[i];
+        EXPECT_LE(box->fontMetrics().height(), box->height()) << "name box " << i;
+    }
+}
+
+TEST_F(WindowOnItsScreen, AClickOnTheDieAndOnAPieceActsOnThem) {
+    startByMouse(2);
+    rollTo(6);
+    clickOnScreen(ui().imgKostka[0]);
+    EXPECT_EQ(events.throws, 1) << "the die";
+    ASSERT_TRUE(ui().imgFig[2]->isEnabled()) << "a 6 offers the yard";
+    clickOnScreen(ui().imgFig[2]);
+    EXPECT_EQ(events.moves, 1);
+    EXPECT_EQ(events.lastMoved, 2) << "the piece clicked";
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 
 # No weston.ini of the machine's, no screen blanking; weston's log goes to a
-# file shown only when it fails to start.
+# file shown only when it fails to start. The output holds the whole window
+# at a scale of 2, so the board shows at its own size there.
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
-    --no-config --idle-time=0 --width=1024 --height=768 \
+    --no-config --idle-time=0 --width=2560 --height=1600 \
     >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 

@@ -24,9 +24,17 @@ bool PictureRef::operator==(const PictureRef& other) const {
            place_ == other.place_;
 }
 
+void PictureCache::setScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    decoded_.clear();
+    flattened_.clear();
+}
+
 const QPixmap& PictureCache::pixmap(const char* path) {
     auto it = decoded_.find(path);
-    if (it == decoded_.end()) it = decoded_.emplace(path, assets::loadPicture(QString::fromLatin1(path))).first;
+    if (it == decoded_.end())
+        it = decoded_.emplace(path, assets::loadPicture(QString::fromLatin1(path), scale_)).first;
     return it->second;
 }
 

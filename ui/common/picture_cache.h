@@ -39,9 +39,13 @@ private:
 
 class PictureCache {
 public:
+    // Every picture at `scale` times its size from now on; the pictures
+    // decoded at another scale go.
+    void setScale(double scale);
+    double scale() const { return scale_; }
     PictureRef ref(const char* path) { return {*this, path}; }
     // `path` over the part of `backdrop` that lies under it when it stands at
-    // `place` (in the backdrop's logical pixels).
+    // `place` (in the backdrop's logical pixels, at the cache's scale).
     PictureRef flattened(const char* path, const char* backdrop, QPoint place) {
         return {*this, path, backdrop, place};
     }
@@ -49,6 +53,7 @@ public:
     const QPixmap& flattenedPixmap(const char* path, const char* backdrop, QPoint place);
 
 private:
+    double scale_ = 1.0;
     std::map<std::string, QPixmap, std::less<>> decoded_;
     std::map<std::tuple<std::string_view, std::string_view, int, int>, QPixmap> flattened_;
 };

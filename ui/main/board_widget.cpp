@@ -12,6 +12,8 @@ namespace panoly {
 
 namespace {
 
+// Marks are drawn in the board's pixels, the painter scaled to the board's
+// size on the screen.
 // A piece image stands over the middle of its square; the ring lies just
 // outside the square's own circle.
 constexpr QPointF kSquareCentre{kPieceWidth / 2.0, 20.0};
@@ -39,6 +41,14 @@ void paintRing(QPainter& p, const OfferMark& mark) {
 QRectF numberArea(const OfferMark& mark) { return around(QPointF(mark.piece) + kNumberCentre, kNumberRadius); }
 // The number with its outline's pen and antialiasing.
 QRectF numberPaintArea(const OfferMark& mark) { return numberArea(mark).adjusted(-2, -2, 2, 2); }
+// The ring with its pens' width.
+QRectF ringPaintArea(const OfferMark& mark) { return around(QPointF(mark.piece) + kSquareCentre, kRingRadius + 4); }
+
+// A part of the board drawn at `scale`, in the widget's whole pixels.
+QRect onScreen(const QRectF& area, const BoardScale& scale) {
+    const double f = scale.factor();
+    return QRectF(area.topLeft() * f, area.size() * f).toAlignedRect();
+}
 
 void paintNumber(QPainter& p, const OfferMark& mark) {
     const QRectF box = numberArea(mark);
@@ -55,7 +65,8 @@ void paintNumber(QPainter& p, const OfferMark& mark) {
 // The keys' numbers, over the pieces.
 class NumbersLayer : public QWidget {
 public:
-    NumbersLayer(const std::vector<OfferMark>& marks, QWidget* board) : QWidget(board), marks_(marks) {
+    NumbersLayer(const std::vector<OfferMark>& marks, const BoardScale& scale, QWidget* board)
+        : QWidget(board), marks_(marks), scale_(scale) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(board->rect());
@@ -66,13 +77,14 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale_.factor(), scale_.factor());
         for (const OfferMark& m : marks_)
-            if (m.key != 0 && event->rect().intersects(numberPaintArea(m).toAlignedRect()))
-                paintNumber(painter, m);
+            if (m.key != 0 && event->rect().intersects(onScreen(numberPaintArea(m), scale_))) paintNumber(painter, m);
     }
 
 private:
     const std::vector<OfferMark>& marks_;
+    const BoardScale& scale_;
 };
 
 }  // namespace
@@ -80,14 +92,21 @@ private:
 BoardWidget::BoardWidget(PictureRef board, QWidget* parent) : QWidget(parent), board_(board) {
     setFixedSize(kBoardSize, kBoardSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    numbers_ = new NumbersLayer(marks_, this);
+    numbers_ = new NumbersLayer(marks_, scale_, this);
 }
 
-QRect BoardWidget::markArea(const OfferMark& mark) {
-    // The ring with its pens' width.
-    QRectF area = around(QPointF(mark.piece) + kSquareCentre, kRingRadius + 4);
+void BoardWidget::setScale(const BoardScale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    setFixedSize(scale_.size(kBoardSize, kBoardSize));
+    numbers_->setGeometry(rect());
+    update();
+}
+
+QRect BoardWidget::markArea(const OfferMark& mark) const {
+    QRectF area = ringPaintArea(mark);
     if (mark.key != 0) area |= numberPaintArea(mark);
-    return area.toAlignedRect();
+    return onScreen(area, scale_);
 }
 
 void BoardWidget::setOfferMarks(std::vector<OfferMark> marks) {
@@ -108,6 +127,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, board_.pixmap());
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale_.factor(), scale_.factor());
     for (const OfferMark& m : marks_)
         if (event->rect().intersects(markArea(m))) paintRing(painter, m);
 }

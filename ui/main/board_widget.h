@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "board_scale.h"
 #include "picture_cache.h"
 
 namespace panoly {
@@ -15,7 +16,7 @@ namespace panoly {
 // A piece a person may move now: a ring on the board around its square and,
 // for a player who uses the keyboard, the number of its key beside it.
 struct OfferMark {
-    QPoint piece;  // the piece image's top-left
+    QPoint piece;  // the piece image's top-left, in the board's pixels
     int key = 0;   // 1..4, or 0 for no number
     bool operator==(const OfferMark&) const = default;
 };
@@ -24,12 +25,15 @@ class BoardWidget : public QWidget {
 public:
     BoardWidget(PictureRef board, QWidget* parent);
 
+    // The board's size and its marks at `scale`.
+    void setScale(const BoardScale& scale);
+
     // Repaints only where a mark comes or goes, and nothing when the marks
     // stay as they are.
     void setOfferMarks(std::vector<OfferMark> marks);
     const std::vector<OfferMark>& offerMarks() const { return marks_; }
-    // Where a mark is drawn: its ring and its number.
-    static QRect markArea(const OfferMark& mark);
+    // Where a mark is drawn on the widget: its ring and its number.
+    QRect markArea(const OfferMark& mark) const;
     // The layer the keys' numbers are drawn on, which the window stacks right
     // above the pieces: in the yard a number beside a piece would otherwise
     // lie under its neighbour. Hidden while no number shows; the mouse goes
@@ -41,6 +45,7 @@ protected:
 
 private:
     PictureRef board_;
+    BoardScale scale_;
     std::vector<OfferMark> marks_;
     QWidget* numbers_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "board_keys.h"
 #include "frm_borvan.h"
@@ -55,6 +56,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     hra_->addListener(*controls_.announcer);
 
     Form_Load();
+    layOutBoard();
     syncAll();
     hra_->board.setView(this);
     pointer_->refresh();
@@ -64,9 +66,66 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fitToScreen(/*place=*/true);
+}
+
+void FrmPanoly::fitToScreen(bool place) {
+    const QWindow* window = windowHandle();
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Until the window manager frames the window its frame is unknown, and
+    // taken as none; once the frame comes, the window fits and opens
+    // centred again, with it.
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (frame != frameWhenPlaced_) place = true;
+    const BoardScale scale(boardFactorToFit(screen->availableGeometry(),
+                                            frame + QMargins(0, menuBar()->sizeHint().height(), 0, 0), kBoardSize));
+    if (scale != scale_) {
+        scale_ = scale;
+        layOutBoard();
+        syncAll();
+        place = true;
+    }
+    if (!place) return;
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(windowPosition(screen->availableGeometry(), frameGeometry().size()));
+    frameWhenPlaced_ = frame;
+    move(windowPosition(screen->availableGeometry(), frameGeometry().size()));
+}
+
+void FrmPanoly::layOutBoard() {
+    pictures_.setScale(scale_);
+    controls_.boardWidget->setScale(scale_);
+    controls_.imgKostka[0]->setFixedSize(scale_.size(kDieSize, kDieSize));
+    controls_.imgKostka[0]->move(scale_.point(kDiePosition));
+    for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->setFixedSize(scale_.size(kDieSize, kDieSize));
+    for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->setFixedSize(scale_.size(kPieceWidth, kPieceHeight));
+    const QFont nameFont = scale_.font(windowFont(15, true));
+    for (int p = 1; p <= kPlayers; ++p) {
+        auto* label = static_cast<NameLabel*>(controls_.lblJmenoHrace[p]);  // made as one
+        label->setFont(nameFont);
+        label->setScale(scale_.factor());
+        label->adjustSize();
+        label->placeText(scale_.point(kNameLabelPlace[p]));
+    }
+    for (PictureBox* cover : {controls_.picUvod, controls_.picStupne[0]})
+        cover->resize(scale_.size(kBoardSize, kBoardSize));
+    for (int slot = 1; slot <= 3; ++slot)
+        controls_.picStupne[slot]->setGeometry({scale_.point(kPodiumSlot[slot]), scale_.size(kPieceWidth, kPieceHeight)});
+    controls_.frmStartHry->setScale(scale_);
+}
+
+void FrmPanoly::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitToScreen(/*place=*/false);
+}
+
+void FrmPanoly::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!screenWatched_ && windowHandle()) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(/*place=*/false); });
+    }
+    fitToScreen(/*place=*/false);
 }
 
 FrmPanoly::~FrmPanoly() {
@@ -102,7 +161,6 @@ void FrmPanoly::buildBoard() {
     setCentralWidget(controls_.boardWidget);
 
     controls_.imgKostka[0] = new ImageControl(0, {kDieSize, kDieSize}, controls_.boardWidget);
-    controls_.imgKostka[0]->move(qpoint(kDiePosition));
     // Its faces come flat on the board: nothing behind the die is painted
     // when it rolls.
     controls_.imgKostka[0]->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -117,18 +175,15 @@ void FrmPanoly::buildBoard() {
         controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(controls_.imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
     }
-    const QFont nameFont = windowFont(15, true);
     for (int p = 1; p <= kPlayers; ++p) {
         auto* label = new NameLabel(controls_.boardWidget);
         // A name is shown as typed, never read as markup.
         label->setTextFormat(Qt::PlainText);
-        label->setFont(nameFont);
         // A long name lies over pieces; a click on it goes to the piece under it.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, kNameLabelColours[p]);
         label->setPalette(pal);
-        label->placeText(qpoint(kNameLabelPlace[p]));
         label->setAccessibleDescription(QStringLiteral("Jméno hráče %1").arg(p));
         controls_.lblJmenoHrace[p] = label;
     }
@@ -204,7 +259,7 @@ void FrmPanoly::markOffer() {
     std::vector<OfferMark> marks;
     for (int k = 1; k <= kPieces; ++k)
         if (hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget))
-            marks.push_back({controls_.imgFig[k]->pos(), keyboardUsed_ ? pieceNumber(k) : 0});
+            marks.push_back({qpoint(hra_->board.piece(k).pos), keyboardUsed_ ? pieceNumber(k) : 0});
     controls_.boardWidget->setOfferMarks(std::move(marks));
 }
 
@@ -213,7 +268,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = model.piece(index);
-        controls_.imgFig[index]->move(qpoint(piece.pos));
+        controls_.imgFig[index]->move(scale_.point(piece.pos));
         controls_.imgFig[index]->setEnabled(piece.enabled);
         showPiece(index);
         descriptions_->describePiece(index);
@@ -246,14 +301,14 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         break;
     }
     case BoardPart::Intro:
-        controls_.picUvod->move(qpoint(model.introPos()));
+        controls_.picUvod->move(scale_.point(model.introPos()));
         controls_.picUvod->setVisible(model.introVisible());
         if (!model.introVisible()) controls_.boardWidget->update();
         coverChanged();
         break;
     case BoardPart::Podium:
         if (index == 0) {
-            controls_.picStupne[0]->move(qpoint(model.podiumPos()));
+            controls_.picStupne[0]->move(scale_.point(model.podiumPos()));
         } else {
             const int player = model.slotPlayer(index);
             controls_.picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());

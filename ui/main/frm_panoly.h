@@ -14,6 +14,7 @@
 #include "announcer.h"
 #include "board_descriptions.h"
 #include "board_pointer.h"
+#include "board_scale.h"
 #include "board_widget.h"
 #include "borvan_funkce.h"
 #include "frm_panoly_controls.h"
@@ -47,6 +48,10 @@ protected:
     // 1-4 move the player's first to fourth piece when it is offered, S reads
     // the whole situation and O the last announcement again.
     void keyPressEvent(QKeyEvent* event) override;
+    // The window's frame and screen become known, or change: the board fits
+    // the screen again.
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The game's view: a part of the board has changed.
@@ -59,6 +64,14 @@ private:
     void buildMenu();
     void buildBoard();
     void stackControls();
+    // The board at the largest scale, up to its own size, at which the whole
+    // window fits its screen's available area; a new scale or a new frame
+    // lays the board out again and centres the window, as does `place`.
+    void fitToScreen(bool place);
+    // Every control of the board at its place and size at `scale_`, its
+    // pictures and fonts with it. The pieces, the intro and the podium move
+    // where the game puts them (boardChanged).
+    void layOutBoard();
     void Form_Load();
     void syncAll();
     // A control under the opaque intro, podium or open setup panel is
@@ -83,6 +96,9 @@ private:
     std::unique_ptr<BoardDescriptions> descriptions_;
     BoardPointer* pointer_ = nullptr;     // child of the board
     bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
+    BoardScale scale_;
+    QMargins frameWhenPlaced_;  // the window frame the window was last centred with
+    bool screenWatched_ = false;
 };
 
 }  // namespace panoly

@@ -19,6 +19,14 @@ double luminance(const QColor& c) {
 
 NameLabel::NameLabel(QWidget* parent) : QLabel(parent) { setContentsMargins(kEdge, kEdge, kEdge, kEdge); }
 
+void NameLabel::setScale(double factor) {
+    if (edge_ == kEdge * factor) return;
+    edge_ = kEdge * factor;
+    const int margin = static_cast<int>(std::ceil(edge_));
+    setContentsMargins(margin, margin, margin, margin);
+    drawn_ = QPixmap();
+}
+
 double NameLabel::contrast(const QColor& a, const QColor& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -44,7 +52,7 @@ void NameLabel::paintEvent(QPaintEvent*) {
         QPainterPath letters;
         letters.addText(QPointF(area.left(), baseline), font(), text());
         const QColor colour = palette().color(QPalette::WindowText);
-        painter.strokePath(letters, QPen(edgeFor(colour), 2.0 * kEdge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(letters, QPen(edgeFor(colour), 2.0 * edge_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(letters, colour);
         drawnText_ = text();
     }

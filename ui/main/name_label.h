@@ -26,14 +26,17 @@ public:
     // WCAG's contrast ratio of two opaque colours, 1 to 21.
     static double contrast(const QColor& a, const QColor& b);
 
+    // The edge on a board shown at `factor` times its size.
+    void setScale(double factor);
     // Moves the label so that its text's top-left corner lies at `topLeft`.
-    void placeText(QPoint topLeft) { move(topLeft - QPoint(kEdge, kEdge)); }
+    void placeText(QPoint topLeft) { move(topLeft - contentsRect().topLeft()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    double edge_ = kEdge;
     QPixmap drawn_;
     QString drawnText_;
 };

@@ -23,12 +23,17 @@ constexpr std::array<const char*, 5> kPiecePictures{nullptr, ":/pictures/piece1.
 constexpr const char* kBoard = ":/pictures/board.jpg";
 }  // namespace
 
+void Pictures::setScale(const BoardScale& scale) {
+    scale_ = scale;
+    cache_.setScale(scale.factor());
+}
+
 PictureRef Pictures::board() { return cache_.ref(kBoard); }
 PictureRef Pictures::intro() { return cache_.ref(":/pictures/intro.jpg"); }
 PictureRef Pictures::podium() { return cache_.ref(":/pictures/podium.jpg"); }
 PictureRef Pictures::dieFace(int face) { return face >= 1 && face <= 6 ? cache_.ref(kDieFaces[face]) : PictureRef(); }
 PictureRef Pictures::dieOnBoard(int face) {
-    return face >= 1 && face <= 6 ? cache_.flattened(kDieFaces[face], kBoard, {kDiePosition.x, kDiePosition.y})
+    return face >= 1 && face <= 6 ? cache_.flattened(kDieFaces[face], kBoard, scale_.point(kDiePosition))
                                   : PictureRef();
 }
 PictureRef Pictures::piece(int player) { return player >= 1 && player <= 4 ? cache_.ref(kPiecePictures[player]) : PictureRef(); }

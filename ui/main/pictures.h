@@ -7,12 +7,15 @@
 
 #include <QIcon>
 
+#include "board_scale.h"
 #include "picture_cache.h"
 
 namespace panoly {
 
 class Pictures {
 public:
+    // Every picture at the board's scale from now on.
+    void setScale(const BoardScale& scale);
     PictureRef board();
     PictureRef intro();
     PictureRef podium();
@@ -25,6 +28,7 @@ public:
 
 private:
     PictureCache cache_;
+    BoardScale scale_;
 };
 
 }  // namespace panoly

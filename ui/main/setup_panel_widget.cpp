@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <cmath>
 
 #include "modal_guard.h"
 #include "window_font.h"
@@ -33,7 +35,21 @@ constexpr std::array<const char*, 5> kCountCaptions{{"", "1 hráč", "2 hráči"
 // Name box backgrounds, lighter shades of the player colours.
 const std::array<QColor, 5> kNameBoxColours{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};
 
-void place(QWidget* w, Rect r) { w->setGeometry(r.x, r.y, r.w, r.h); }
+// The desktop's style with every length it draws by (an option's circle, a
+// box's square, a frame, a margin) at the board's scale, so the panel's
+// controls show smaller as a whole, not cropped.
+class ScaledStyle : public QProxyStyle {
+public:
+    ScaledStyle(double factor, QObject* owner) : factor_(factor) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int length = QProxyStyle::pixelMetric(metric, option, widget);
+        if (length <= 0) return length;
+        return std::max(1, static_cast<int>(std::lround(length * factor_)));
+    }
+
+private:
+    double factor_;
+};
 
 // The option group a control belongs to, if any.
 const QButtonGroup* groupOf(const QWidget* w) {
@@ -42,19 +58,42 @@ const QButtonGroup* groupOf(const QWidget* w) {
 }
 
 // An option button of the panel, in its group under its index.
-QRadioButton* option(const QString& caption, Rect at, QButtonGroup* group, int id, QWidget* container) {
+}  // namespace
+
+QRadioButton* SetupPanelWidget::option(const QString& caption, Rect at, QButtonGroup* group, int id,
+                                       QWidget* container) {
     auto* opt = new QRadioButton(caption, container);
-    place(opt, at);
-    opt->setFont(windowFont(11.25, false));
+    place(opt, at, windowFont(11.25, false));
     paint(opt, Qt::white);
     group->addButton(opt, id);
     return opt;
 }
 
-}  // namespace
+void SetupPanelWidget::place(QWidget* control, std::optional<Rect> at, const QFont& font) {
+    placed_.push_back({control, at, font});
+}
+
+void SetupPanelWidget::setScale(const BoardScale& scale) {
+    // The desktop's own style where the board shows at its size.
+    QStyle* style = scale.factor() == 1.0 ? nullptr : new ScaledStyle(scale.factor(), this);
+    for (const Placed& c : placed_) {
+        if (style != style_) c.control->setStyle(style);
+        c.control->setFont(scale.font(c.font));
+        if (c.at) {
+            c.control->setGeometry(scale.rect(*c.at));
+        } else {
+            // A caption takes the size of its text, from its place.
+            c.control->adjustSize();
+        }
+    }
+    for (int i = 0; i < 4; ++i) lblPopisek[i]->move(scale.point(kCaptionPlace[i].x, kCaptionPlace[i].y));
+    if (style_ != style) delete style_;
+    style_ = style;
+}
 
 SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
     build();
+    setScale(BoardScale());
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     syncAll();
     hra_.panel.setView(this);
@@ -68,13 +107,12 @@ SetupPanelWidget::~SetupPanelWidget() {
 
 void SetupPanelWidget::build() {
     setTitle(QStringLiteral("Nastavení hráčů"));
-    place(this, kPanelPlace);
-    setFont(windowFont(9.75, false));
+    place(this, kPanelPlace, windowFont(9.75, false));
     setFlat(true);
     paint(this, Qt::white);
 
     frmZacina = new QFrame(this);
-    place(frmZacina, kStarterFramePlace);
+    place(frmZacina, kStarterFramePlace, windowFont(9.75, false));
     frmZacina->setFrameShape(QFrame::NoFrame);
     frmZacina->setAccessibleName(QStringLiteral("Začíná"));
     paint(frmZacina, Qt::white);
@@ -82,9 +120,7 @@ void SetupPanelWidget::build() {
     for (int i = 0; i < 4; ++i) {
         QWidget* container = i == 3 ? static_cast<QWidget*>(frmZacina) : this;
         auto* label = new QLabel(QString::fromUtf8(kCaptions[i]), container);
-        label->setFont(windowFont(11.25, true));
-        label->move(kCaptionPlace[i].x, kCaptionPlace[i].y);
-        label->adjustSize();  // labels take the size of their captions
+        place(label, std::nullopt, windowFont(11.25, true));  // labels take the size of their captions
         lblPopisek[i] = label;
     }
 
@@ -98,8 +134,7 @@ void SetupPanelWidget::build() {
         });
 
         auto* txt = new QLineEdit(this);
-        place(txt, kNameBoxPlace[p]);
-        txt->setFont(windowFont(11.25, false));
+        place(txt, kNameBoxPlace[p], windowFont(11.25, false));
         paint(txt, kNameBoxColours[p]);
         // Whatever puts the text there (typing, pasting, a screen reader's or
         // dictation's set-text), the box's text is the player's name.
@@ -113,7 +148,7 @@ void SetupPanelWidget::build() {
         txtJmenoHrace[p] = txt;
 
         auto* chk = new QCheckBox(this);
-        place(chk, kComputerBoxPlace[p]);
+        place(chk, kComputerBoxPlace[p], windowFont(9.75, false));
         paint(chk, Qt::white);
         connect(chk, &QCheckBox::toggled, this,
                 [this, p, chk](bool on) { optionToggled(chk, on, [this, p] { hra_.clickComputerBox(p); }); });
@@ -128,8 +163,7 @@ void SetupPanelWidget::build() {
                 [this, i](bool on) { optionToggled(optZacina[i], on, [this, i] { hra_.clickStarter(i); }); });
     }
     cmdStart = new QPushButton(QStringLiteral("START"), frmZacina);
-    place(cmdStart, kStartButtonPlace);
-    cmdStart->setFont(windowFont(9.75, false));
+    place(cmdStart, kStartButtonPlace, windowFont(9.75, false));
     cmdStart->setAccessibleDescription(QStringLiteral("Rozestaví figurky a začne hru"));
     connect(cmdStart, &QPushButton::clicked, this, [this] { forward([this] { hra_.cmdStart_Click(); }); });
 

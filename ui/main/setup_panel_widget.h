@@ -13,7 +13,10 @@
 #include <QRadioButton>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "board_scale.h"
 #include "hra.h"
 
 namespace panoly {
@@ -27,6 +30,8 @@ public:
     void panelChanged(PanelPart part, int index) override;
     // Called once the panel has opened or closed: what it covers changes.
     void onShownChanged(std::function<void()> call) { shownChanged_ = std::move(call); }
+    // Places the controls, with their fonts, on a board shown at `scale`.
+    void setScale(const BoardScale& scale);
 
     // Controls by their names and indexes, for the window and for tests.
     std::array<QLabel*, 4> lblPopisek{};
@@ -47,7 +52,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A control with its place in the panel (none: a caption, as large as
+    // its text) and its font on a board at its own size.
+    struct Placed {
+        QWidget* control;
+        std::optional<Rect> at;
+        QFont font;
+    };
     void build();
+    void place(QWidget* control, std::optional<Rect> at, const QFont& font);
+    QRadioButton* option(const QString& caption, Rect at, QButtonGroup* group, int id, QWidget* container);
     void syncAll();
     // Hands a person's input to the game, unless a modal window is open (a
     // screen reader's Press and Toggle reach a control past it); the
@@ -63,6 +77,8 @@ private:
     Hra& hra_;
     std::function<void()> shownChanged_;
     bool writing_ = false;  // the panel writes its controls from the game's state
+    std::vector<Placed> placed_;
+    QStyle* style_ = nullptr;  // the scaled style, while the board is smaller
 };
 
 }  // namespace panoly

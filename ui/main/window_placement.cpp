@@ -10,4 +10,13 @@ QPoint windowPosition(const QRect& available, const QSize& frame) {
     return available.topLeft() + QPoint(spareWidth / 2, spareHeight / 2);
 }
 
+double boardFactorToFit(const QRect& available, const QMargins& around, int board) {
+    const int width = available.width() - around.left() - around.right();
+    const int height = available.height() - around.top() - around.bottom();
+    // Whole screen pixels: the board's side rounds down, so it never runs
+    // past the area by a rounding.
+    const int side = std::min(width, height);
+    return side >= board ? 1.0 : std::max(0, side) / static_cast<double>(board);
+}
+
 }  // namespace panoly

@@ -1,6 +1,8 @@
-// Where the main window opens on its screen.
+// Where the main window opens on its screen, and how large its board shows
+// there.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,5 +15,12 @@ namespace panoly {
 // area runs off at the bottom and the right, where nothing is needed to move
 // or close it.
 QPoint windowPosition(const QRect& available, const QSize& frame);
+
+// The factor the board shows at so that the whole window fits the screen's
+// available area: 1 where it fits as it is, else the largest that fits.
+// `around` is what the window has around its square board of `board`
+// pixels: the window frame and, on top, the menu bar, neither of which
+// scales.
+double boardFactorToFit(const QRect& available, const QMargins& around, int board);
 
 }  // namespace panoly

@@ -1,8 +1,9 @@
-// The marks of the offered pieces, on grabs of the real window: a ring around
-// each piece the person on turn may move, drawn while the offer stands and
-// gone the moment it ends, nothing else on the board changed; the keys'
-// numbers beside them once the keyboard has been used on the board. ctest
-// runs the same cases at a device pixel ratio of 1 and of 2.
+// The marks of the offered pieces, on grabs of the real window: each piece
+// the person on turn may move carries a band inside its outline while the
+// offer stands, gone the moment it ends, nothing else on the board changed;
+// the keys' numbers on them once the keyboard has been used on the board. A
+// mark lies on its own piece only and stands out from what it borders.
+// ctest runs the same cases at a device pixel ratio of 1 and of 2.
 #include <QApplication>
 #include <QScreen>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 
 #include "frm_panoly.h"
 #include "image_compare.h"
+#include "name_label.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
@@ -47,9 +49,13 @@ protected:
         for (int p = 1; p <= kPlayers; ++p) out.push_back(device(ui().lblJmenoHrace[p]->geometry()));
         return out;
     }
-    std::vector<QRect> markAreas() const {
+    // Where the marks are: the offered pieces and their numbers.
+    std::vector<QRect> markAreas() {
         std::vector<QRect> out;
-        for (const OfferMark& m : ui().boardWidget->offerMarks()) out.push_back(device(ui().boardWidget->markArea(m)));
+        for (int k = 1; k <= kPieces; ++k)
+            if (hra().personMayMove(k)) out.push_back(device(ui().imgFig[k]->geometry()));
+        for (const OfferMark& m : ui().boardWidget->offerMarks())
+            if (m.key != 0) out.push_back(device(ui().boardWidget->markArea(m)));
         return out;
     }
     // The offered pieces' keys: the number each mark shows.
@@ -143,7 +149,7 @@ TEST_F(OfferMarks, AnOfferRingsItsPiecesAndChangesNothingElse) {
     for (const QRect& r : markAreas()) outside.push_back(r);
     EXPECT_EQ(differing(offered, before, outside), 0) << "only the marks are new";
     for (const QRect& r : markAreas())
-        EXPECT_GT(differingIn(offered, before, r), r.width()) << "a ring shows around every offered piece";
+        EXPECT_GT(differingIn(offered, before, r), r.width()) << "a mark shows on every offered piece";
     for (int k = 5; k <= 8; ++k) EXPECT_FALSE(hra().personMayMove(k));
 }
 
@@ -247,8 +253,8 @@ TEST_F(OfferMarks, TheMouseAloneNeverBringsTheKeysNumbers) {
     const QImage numbered = board();
     std::vector<QRect> discs = alwaysChanging();
     for (const OfferMark& m : ui().boardWidget->offerMarks()) {
-        const QRect disc = device(QRect(m.piece + QPoint(kPieceWidth + 3 - 9, 7 - 9), QSize(18, 18)));
-        EXPECT_GT(differingIn(numbered, ringed, disc), disc.width()) << "the number beside piece " << m.key;
+        const QRect disc = device(ui().boardWidget->markArea(m));
+        EXPECT_GT(differingIn(numbered, ringed, disc), disc.width()) << "the number on piece " << m.key;
         discs.push_back(disc);
     }
     EXPECT_EQ(differing(numbered, ringed, discs), 0) << "the numbers are all that is new";
@@ -264,8 +270,8 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     const QImage numbered = board();
     std::vector<QImage> discs;
     for (const OfferMark& m : ui().boardWidget->offerMarks()) {
-        const QRect disc = device(QRect(m.piece + QPoint(kPieceWidth + 3 - 6, 7 - 6), QSize(12, 12)));
-        EXPECT_GT(differingIn(numbered, before, disc), disc.width()) << "a number beside piece " << m.key;
+        const QRect disc = device(ui().boardWidget->markArea(m));
+        EXPECT_GT(differingIn(numbered, before, disc), disc.width()) << "a number on piece " << m.key;
         discs.push_back(numbered.copy(disc));
     }
     EXPECT_NE(discs[0], discs[1]) << "each piece its own number";
@@ -284,6 +290,138 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     clickDie();
     for (int key : keysShown()) EXPECT_NE(key, 0);
 }
+
+// Where the offered pieces stand when their marks are measured.
+struct MarkPlace {
+    const char* name;
+    int player;                    // on turn, one of four people
+    std::array<int, 4> positions;  // of the player's pieces: 0 the yard, 1-40 the ring, 41-44 the home
+    int face;                      // the throw that offers them
+    bool numbers;                  // a key of the board used first
+};
+
+class MarksStandApart : public OfferMarks, public ::testing::WithParamInterface<MarkPlace> {};
+
+// Each changed pixel of the board belongs to the mark of one offered piece
+// only: the band on that piece's own picture where it shows, topmost, or
+// its number, which lies on no other piece. And every pixel that borders a
+// mark, outside or inside, finds within two of the board's pixels a colour
+// of the mark at 3:1 or more against it (the non-text contrast the
+// accessibility guidelines ask of controls): the mark stands out from
+// whatever it lies on.
+TEST_P(MarksStandApart, NeverOnAnotherPieceOrMarkAndOutstandingAgainstTheirSurroundings) {
+    const MarkPlace& c = GetParam();
+    startByMouse(4, {}, c.player);
+    for (int i = 0; i < 4; ++i)
+        if (c.positions[i] != 0) place(firstPiece(c.player) + i, c.positions[i]);
+    if (c.numbers) key(Qt::Key_S, QStringLiteral("s"));
+    const QImage before = board();
+    rollTo(c.face);
+    clickDie();
+    std::vector<int> offered;
+    for (int k = 1; k <= kPieces; ++k)
+        if (hra().personMayMove(k)) offered.push_back(k);
+    ASSERT_EQ(offered.size(), 4u) << "every piece offered";
+    const QImage after = board();
+    const double dpr = window.devicePixelRatioF();
+
+    // Which piece's picture shows at a device pixel: the topmost one not
+    // transparent there (a later piece lies over an earlier one), or 0.
+    const auto opaqueAt = [&](int k, QPoint p) {
+        const QRect at = device(ui().imgFig[k]->geometry());
+        if (!at.contains(p)) return false;
+        const QImage picture = ui().imgFig[k]->picture().toImage();
+        const QPoint in = p - at.topLeft();
+        return picture.rect().contains(in) && qAlpha(picture.pixel(in)) > 0;
+    };
+    const auto topPieceAt = [&](QPoint p) {
+        for (int k = kPieces; k >= 1; --k)
+            if (ui().imgFig[k]->isVisible() && opaqueAt(k, p)) return k;
+        return 0;
+    };
+    std::vector<QRect> discs(kPieces + 1);
+    for (const OfferMark& m : ui().boardWidget->offerMarks())
+        for (int k : offered)
+            if (QPoint(hra().board.piece(k).pos.x, hra().board.piece(k).pos.y) == m.piece && m.key != 0)
+                discs[k] = device(ui().boardWidget->markArea(m));
+
+    const std::vector<QRect> skip = alwaysChanging();
+    const auto skipped = [&](QPoint p) {
+        return std::any_of(skip.begin(), skip.end(), [p](const QRect& r) { return r.contains(p); });
+    };
+    QImage changed(after.size(), QImage::Format_Grayscale8);
+    changed.fill(0);
+    int strays = 0, markPixels = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QPoint p(x, y);
+            if (skipped(p) || after.pixel(p) == before.pixel(p)) continue;
+            changed.setPixel(p, 255);
+            ++markPixels;
+            const int top = topPieceAt(p);
+            int owners = 0;
+            for (int k : offered) {
+                const bool onDisc = discs[k].contains(p);
+                // A number lies on its own piece, or on the bare board.
+                if (onDisc && (top == 0 || top == k)) ++owners;
+                else if (!onDisc && top == k) ++owners;
+            }
+            for (int k : offered)
+                for (int other : offered)
+                    if (k < other && discs[k].contains(p) && discs[other].contains(p)) ++owners;
+            if (owners != 1) ++strays;
+        }
+    EXPECT_GT(markPixels, 0);
+    EXPECT_EQ(strays, 0) << "pixels of a mark on another piece or mark, of " << markPixels;
+
+    const int reach = static_cast<int>(std::lround(2 * dpr));
+    std::vector<double> best;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QPoint p(x, y);
+            if (changed.pixel(p) != qRgb(0, 0, 0) || skipped(p)) continue;
+            bool borders = false;
+            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                if (changed.rect().contains(p + d) && changed.pixel(p + d) != qRgb(0, 0, 0)) borders = true;
+            if (!borders) continue;
+            double contrast = 1.0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const QPoint q = p + QPoint(dx, dy);
+                    if (changed.rect().contains(q) && changed.pixel(q) != qRgb(0, 0, 0))
+                        contrast = std::max(contrast, NameLabel::contrast(after.pixelColor(q), after.pixelColor(p)));
+                }
+            best.push_back(contrast);
+        }
+    ASSERT_FALSE(best.empty());
+    const auto atLeast3 = std::count_if(best.begin(), best.end(), [](double v) { return v >= 3.0; });
+    const double share = static_cast<double>(atLeast3) / best.size();
+    std::sort(best.begin(), best.end());
+    std::printf("%s: %zu bordering pixels, %.4f at 3:1 or more, lowest %.2f, median %.2f\n", c.name, best.size(),
+                share, best.front(), best[best.size() / 2]);
+    EXPECT_GE(best[best.size() / 2], 4.5) << "the median";
+    if (dpr >= 2.0) {
+        EXPECT_EQ(atLeast3, static_cast<long>(best.size())) << "lowest " << best.front();
+    } else {
+        // At a ratio of 1 the mark's lines are a pixel wide and blend at
+        // their edges; a few pixels by the piece's own dark details and at
+        // the tip of its head see only blends.
+        EXPECT_GE(share, 0.98) << "lowest " << best.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, MarksStandApart,
+    ::testing::Values(MarkPlace{"theYard", 1, {0, 0, 0, 0}, 6, false},
+                      MarkPlace{"theYardWithNumbers", 1, {0, 0, 0, 0}, 6, true},
+                      MarkPlace{"theRing", 1, {1, 5, 16, 27}, 1, false},
+                      MarkPlace{"theRingWithNumbers", 1, {1, 5, 16, 27}, 1, true},
+                      MarkPlace{"theHome", 1, {41, 43, 10, 38}, 1, false},
+                      MarkPlace{"theHomeWithNumbers", 1, {41, 43, 10, 38}, 1, true},
+                      MarkPlace{"greensYard", 2, {0, 0, 0, 0}, 6, true},
+                      MarkPlace{"redsRingAndHome", 3, {21, 25, 42, 33}, 1, true},
+                      MarkPlace{"bluesRingAndHome", 4, {31, 8, 41, 18}, 1, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace panoly

@@ -34,7 +34,7 @@ expect "$shot" 2 'unknown argument "-platform"' -platform offscreen --out "$png"
 expect "$shot" 2 '--out needs a value' --out
 expect "$shot" 2 '--out needs a file name, got ""' --out ""
 expect "$shot" 2 '--out is given twice' --out "$png" --out "$png"
-expect "$shot" 2 '--state must be one of start, board, panel, midgame, offer, offerkeys, podium, got "Board"' --out "$png" --state Board
+expect "$shot" 2 '--state must be one of start, board, panel, midgame, offer, offerkeys, yard, yardkeys, podium, got "Board"' --out "$png" --state Board
 expect "$shot" 2 '--seed must be 0 to 18446744073709551615, got "-1"' --out "$png" --seed -1
 expect "$shot" 2 '--seed must be 0 to 18446744073709551615, got "7x"' --out "$png" --seed 7x
 expect "$shot" 2 '--seed must be 0 to 18446744073709551615, got "18446744073709551616"' --out "$png" --seed 18446744073709551616

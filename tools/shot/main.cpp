@@ -1,6 +1,6 @@
 // panoly-shot: draws the main window in a chosen state into a PNG, without a
 // display, for looking at the layout and the pictures.
-//   panoly-shot --out FILE [--state start|board|panel|midgame|offer|offerkeys|podium] [--seed S]
+//   panoly-shot --out FILE [--state start|board|panel|midgame|offer|offerkeys|yard|yardkeys|podium] [--seed S]
 //   start   as the program opens: the intro over the board
 //   board   the board with the intro taken away (a view only a tool shows)
 //   panel   the setup panel over the intro
@@ -10,11 +10,15 @@
 //   offer   Eliška against three computers, her pieces on the ring marked
 //           as offered
 //   offerkeys  the same once a key has been used: the keys' numbers too
+//   yard    Eliška's first 6: her whole yard marked as offered
+//   yardkeys   the same with the keys' numbers
 // Arguments are read strictly, as panoly-sim reads them: a bad one is named
 // in one line on stderr and the exit status is 2.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFile>
 #include <QPixmap>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -26,7 +30,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: panoly-shot --out FILE [--state start|board|panel|midgame|offer|offerkeys|podium] [--seed S]\n"
+    "usage: panoly-shot --out FILE [--state start|board|panel|midgame|offer|offerkeys|yard|yardkeys|podium] [--seed S]\n"
     "  --out FILE   the PNG to write\n"
     "  --state      what the window shows, start by default\n"
     "  --seed S     seed of the computers' game, 0 to 18446744073709551615, 1 by default\n";
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
     std::optional<unsigned long long> seedArg;
     panoly::cli::CommandLine commandLine("panoly-shot", kUsage);
     commandLine.text("--out", "a file name", outArg);
-    commandLine.choice("--state", {"start", "board", "panel", "midgame", "offer", "offerkeys", "podium"}, stateArg);
+    commandLine.choice("--state", {"start", "board", "panel", "midgame", "offer", "offerkeys", "yard", "yardkeys", "podium"}, stateArg);
     commandLine.number("--seed", 0, ~0ULL, seedArg);
     if (const auto status = commandLine.parse(argc, argv)) return *status;
     if (!outArg) return commandLine.refuse("--out is missing");
@@ -57,7 +61,15 @@ int main(int argc, char** argv) {
     const unsigned long long seed = seedArg.value_or(1);
 
     // Qt sees none of the arguments: they are all the tool's.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An offscreen screen that holds the whole window at any pixel ratio up
+    // to 3, so the picture shows the board at its own size.
+    QTemporaryFile screen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
+        screen.write(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": 3840, "height": 2400,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
@@ -71,10 +83,11 @@ int main(int argc, char** argv) {
         hra.board.showIntro(false);
     } else if (state == "panel") {
         window.controls().mnuNovaHra->trigger();
-    } else if (state == "offer" || state == "offerkeys") {
+    } else if (state == "offer" || state == "offerkeys" || state == "yard" || state == "yardkeys") {
         // Eliška against three computers, at the first throw that offers her pieces.
+        const bool yard = state == "yard" || state == "yardkeys";
         startFour(hra, /*eliskaPlays=*/true);
-        if (state == "offerkeys") {
+        if (state == "offerkeys" || state == "yardkeys") {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
             QApplication::sendEvent(window.controls().boardWidget, &key);
         }
@@ -88,7 +101,7 @@ int main(int argc, char** argv) {
             // Past the offers out of the yard, to one with pieces on the ring.
             const bool allInTheYard =
                 hra.state.Pozice[1] + hra.state.Pozice[2] + hra.state.Pozice[3] + hra.state.Pozice[4] == 0;
-            if (!allInTheYard || step >= 5000) break;
+            if (yard || !allInTheYard || step >= 5000) break;
             hra.clickPiece(offered);
         }
     } else if (state == "midgame" || state == "podium") {

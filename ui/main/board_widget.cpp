@@ -1,5 +1,5 @@
 // BoardWidget: paints the board picture behind the board's controls, and the
-// marks of the offered pieces on it.
+// keys' numbers of the offered pieces over them.
 #include "board_widget.h"
 
 #include <QPaintEvent>
@@ -12,54 +12,40 @@ namespace panoly {
 
 namespace {
 
-// Marks are drawn in the board's pixels, the painter scaled to the board's
-// size on the screen.
-// A piece image stands over the middle of its square; the ring lies just
-// outside the square's own circle.
-constexpr QPointF kSquareCentre{kPieceWidth / 2.0, 20.0};
-constexpr double kRingRadius = 21.0;
-// The key's number sits by the piece's head, on the right.
-constexpr QPointF kNumberCentre{kPieceWidth + 3.0, 7.0};
-constexpr double kNumberRadius = 8.0;
+// The keys' numbers are drawn in the board's pixels, the painter scaled to
+// the board's size on the screen. A number sits on its piece's body, under
+// the head with its shape: in the yard the pieces of the lower row cover
+// the feet of those above, and the number stays clear of them.
+// On a whole pixel, so that at a ratio of 1 the disc's edge is one sharp
+// pixel wide.
+constexpr QPointF kNumberCentre{12.0, 24.0};
+constexpr double kNumberRadius = 7.0;
 
-// The square of `radius` around `centre`.
-QRectF around(QPointF centre, double radius) {
-    return {centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)};
+QRectF numberArea(const OfferMark& mark) {
+    const QPointF centre = QPointF(mark.piece) + kNumberCentre;
+    return {centre - QPointF(kNumberRadius, kNumberRadius), QSizeF(2 * kNumberRadius, 2 * kNumberRadius)};
 }
-
-void paintRing(QPainter& p, const OfferMark& mark) {
-    const QPointF square = QPointF(mark.piece) + kSquareCentre;
-    // Dark under light: the ring stands out on every square, yard and home
-    // row, and to every eye, by its lightness alone.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(20, 20, 20), 5.5));
-    p.drawEllipse(square, kRingRadius, kRingRadius);
-    p.setPen(QPen(QColor(255, 255, 255), 2.5));
-    p.drawEllipse(square, kRingRadius, kRingRadius);
-}
-
-QRectF numberArea(const OfferMark& mark) { return around(QPointF(mark.piece) + kNumberCentre, kNumberRadius); }
 // The number with its outline's pen and antialiasing.
-QRectF numberPaintArea(const OfferMark& mark) { return numberArea(mark).adjusted(-2, -2, 2, 2); }
-// The ring with its pens' width.
-QRectF ringPaintArea(const OfferMark& mark) { return around(QPointF(mark.piece) + kSquareCentre, kRingRadius + 4); }
+QRectF numberPaintArea(const OfferMark& mark) { return numberArea(mark).adjusted(-1, -1, 1, 1); }
+
+// Black on a white disc with a thin black edge: on a dark square the disc
+// stands out, on a light one its edge.
+void paintNumber(QPainter& p, const OfferMark& mark) {
+    const QRectF box = numberArea(mark);
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(Qt::white);
+    p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    QFont font = p.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, QString::number(mark.key));
+}
 
 // A part of the board drawn at `scale`, in the widget's whole pixels.
 QRect onScreen(const QRectF& area, const BoardScale& scale) {
     const double f = scale.factor();
     return QRectF(area.topLeft() * f, area.size() * f).toAlignedRect();
-}
-
-void paintNumber(QPainter& p, const OfferMark& mark) {
-    const QRectF box = numberArea(mark);
-    p.setPen(QPen(QColor(20, 20, 20), 1.5));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(box);
-    QFont font = p.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(box, Qt::AlignCenter, QString::number(mark.key));
 }
 
 // The keys' numbers, over the pieces.
@@ -104,18 +90,14 @@ void BoardWidget::setScale(const BoardScale& scale) {
 }
 
 QRect BoardWidget::markArea(const OfferMark& mark) const {
-    QRectF area = ringPaintArea(mark);
-    if (mark.key != 0) area |= numberPaintArea(mark);
-    return onScreen(area, scale_);
+    return mark.key != 0 ? onScreen(numberPaintArea(mark), scale_) : QRect();
 }
 
 void BoardWidget::setOfferMarks(std::vector<OfferMark> marks) {
     if (marks == marks_) return;
     const auto repaint = [this] {
-        for (const OfferMark& m : marks_) {
-            update(markArea(m));
+        for (const OfferMark& m : marks_)
             if (m.key != 0) numbers_->update(markArea(m));
-        }
     };
     repaint();
     marks_ = std::move(marks);
@@ -123,13 +105,6 @@ void BoardWidget::setOfferMarks(std::vector<OfferMark> marks) {
     repaint();
 }
 
-void BoardWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, board_.pixmap());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale_.factor(), scale_.factor());
-    for (const OfferMark& m : marks_)
-        if (event->rect().intersects(markArea(m))) paintRing(painter, m);
-}
+void BoardWidget::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, board_.pixmap()); }
 
 }  // namespace panoly

@@ -1,6 +1,7 @@
-// The main window's client area: the board picture as background, unscaled
-// at the origin, and the marks the board draws on itself under the offered
-// pieces. Everything else on the board is a child control; while an opaque
+// The main window's client area: the board picture as background at the
+// origin, and, over the pieces, the keys' numbers of the offered pieces (the
+// pieces carry their own mark, see marked_piece.h). Everything else on the
+// board is a child control; while an opaque
 // one (the intro) covers the whole board, Qt sends this widget no paint and
 // the board picture is not decoded.
 #pragma once
@@ -13,8 +14,8 @@
 
 namespace panoly {
 
-// A piece a person may move now: a ring on the board around its square and,
-// for a player who uses the keyboard, the number of its key beside it.
+// A piece a person may move now and, for a player who uses the keyboard, the
+// number of its key, shown on the piece.
 struct OfferMark {
     QPoint piece;  // the piece image's top-left, in the board's pixels
     int key = 0;   // 1..4, or 0 for no number
@@ -28,15 +29,14 @@ public:
     // The board's size and its marks at `scale`.
     void setScale(const BoardScale& scale);
 
-    // Repaints only where a mark comes or goes, and nothing when the marks
+    // Repaints only where a number comes or goes, and nothing when the marks
     // stay as they are.
     void setOfferMarks(std::vector<OfferMark> marks);
     const std::vector<OfferMark>& offerMarks() const { return marks_; }
-    // Where a mark is drawn on the widget: its ring and its number.
+    // Where a mark's number is drawn on the widget; empty for no number.
     QRect markArea(const OfferMark& mark) const;
     // The layer the keys' numbers are drawn on, which the window stacks right
-    // above the pieces: in the yard a number beside a piece would otherwise
-    // lie under its neighbour. Hidden while no number shows; the mouse goes
+    // above the pieces. Hidden while no number shows; the mouse goes
     // through it.
     QWidget* numbersLayer() const { return numbers_; }
 

@@ -257,9 +257,15 @@ void FrmPanoly::coverChanged() {
 
 void FrmPanoly::markOffer() {
     std::vector<OfferMark> marks;
-    for (int k = 1; k <= kPieces; ++k)
-        if (hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget))
+    for (int k = 1; k <= kPieces; ++k) {
+        const bool offered = hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget);
+        if (offered) {
+            controls_.imgFig[k]->setPicture(pictures_.markedPiece(ownerOf(k)));
             marks.push_back({qpoint(hra_->board.piece(k).pos), keyboardUsed_ ? pieceNumber(k) : 0});
+        } else {
+            controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
+        }
+    }
     controls_.boardWidget->setOfferMarks(std::move(marks));
 }
 

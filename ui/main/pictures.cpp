@@ -4,6 +4,7 @@
 #include <array>
 
 #include "geometry.h"
+#include "marked_piece.h"
 #include "window_layout.h"
 #include "picture_file.h"
 
@@ -24,8 +25,10 @@ constexpr const char* kBoard = ":/pictures/board.jpg";
 }  // namespace
 
 void Pictures::setScale(const BoardScale& scale) {
+    if (scale == scale_) return;
     scale_ = scale;
     cache_.setScale(scale.factor());
+    marked_ = {};
 }
 
 PictureRef Pictures::board() { return cache_.ref(kBoard); }
@@ -37,6 +40,15 @@ PictureRef Pictures::dieOnBoard(int face) {
                                   : PictureRef();
 }
 PictureRef Pictures::piece(int player) { return player >= 1 && player <= 4 ? cache_.ref(kPiecePictures[player]) : PictureRef(); }
+
+const QPixmap& Pictures::markedPiece(int player) {
+    QPixmap& marked = marked_.at(static_cast<size_t>(player));
+    if (marked.isNull()) {
+        const QPixmap& own = cache_.pixmap(kPiecePictures.at(static_cast<size_t>(player)));
+        marked = QPixmap::fromImage(panoly::markedPiece(own.toImage(), own.devicePixelRatio() * scale_.factor()));
+    }
+    return marked;
+}
 
 QIcon Pictures::programIcon() { return assets::loadIcon(QStringLiteral(":/pictures/panoly.ico")); }
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
+#include <array>
 
 #include "board_scale.h"
 #include "picture_cache.h"
@@ -24,11 +26,15 @@ public:
     // face change repaints the die alone and nothing behind it.
     PictureRef dieOnBoard(int face);  // 1..6
     PictureRef piece(int player);    // 1..4
+    // A piece a person may move now, with its mark (see marked_piece.h);
+    // drawn the first time it is asked for.
+    const QPixmap& markedPiece(int player);  // 1..4
     static QIcon programIcon();
 
 private:
     PictureCache cache_;
     BoardScale scale_;
+    std::array<QPixmap, 5> marked_;
 };
 
 }  // namespace panoly

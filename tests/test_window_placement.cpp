@@ -137,7 +137,8 @@ protected:
         available = window.screen()->availableGeometry();
         // The frame's size is known once the window manager has framed it;
         // the window fits then.
-        QTest::qWaitFor([&] { return available.contains(window.frameGeometry()); }, 3000);
+        // Best effort: the test itself says whether it fits.
+        (void)QTest::qWaitFor([&] { return available.contains(window.frameGeometry()); }, 3000);
         board = ui().boardWidget;
         factor = board->width() / static_cast<double>(kBoardSize);
     }
@@ -252,6 +253,43 @@ TEST_F(WindowOnItsScreen, AClickOnTheDieAndOnAPieceActsOnThem) {
     clickOnScreen(ui().imgFig[2]);
     EXPECT_EQ(events.moves, 1);
     EXPECT_EQ(events.lastMoved, 2) << "the piece clicked";
+}
+
+// A window moved to another screen fits that screen, in the middle of a
+// game: the offer stands, drawn at the new size, and a click still moves.
+TEST_F(WindowOnItsScreen, OnAnotherScreenTheBoardFitsAgainMidGame) {
+    QScreen* other = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != window.screen()) other = s;
+    if (!other || !window.windowHandle()) GTEST_SKIP() << "one screen";
+    startByMouse(2);
+    rollTo(6);
+    clickOnScreen(ui().imgKostka[0]);
+    ASSERT_TRUE(ui().imgFig[1]->isEnabled());
+    const int before = board->width();
+    const QRect frameBefore = window.frameGeometry();
+
+    window.windowHandle()->setScreen(other);
+    QApplication::processEvents();
+    const QRect otherArea = other->availableGeometry();
+    const bool smaller = otherArea.height() < frameBefore.height() - before + kBoardSize;
+    if (smaller) {
+        EXPECT_LT(board->width(), before) << "the board fits the smaller screen";
+        EXPECT_TRUE(otherArea.contains(window.frameGeometry())) << "the window shows whole on the other screen";
+    } else {
+        EXPECT_EQ(board->width(), kBoardSize);
+        EXPECT_EQ(window.frameGeometry(), frameBefore) << "a window that fits stays where it was put";
+    }
+    factor = board->width() / static_cast<double>(kBoardSize);
+    available = otherArea;
+    for (int k = 1; k <= 4; ++k) {
+        const QRect want = onScreen(hra().board.piece(k).pos, kPieceWidth, kPieceHeight);
+        EXPECT_LE((global(ui().imgFig[k]).topLeft() - want.topLeft()).manhattanLength(), 1) << "piece " << k;
+        const QSizeF picture = ui().imgFig[k]->picture().deviceIndependentSize();
+        EXPECT_LE(std::abs(picture.width() - ui().imgFig[k]->width()), 1.0) << "piece " << k << "'s picture, marked";
+    }
+    clickOnScreen(ui().imgFig[3]);
+    EXPECT_EQ(events.lastMoved, 3);
 }
 
 }  // namespace

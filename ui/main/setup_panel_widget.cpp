@@ -57,9 +57,9 @@ const QButtonGroup* groupOf(const QWidget* w) {
     return button ? button->group() : nullptr;
 }
 
-// An option button of the panel, in its group under its index.
 }  // namespace
 
+// An option button of the panel, in its group under its index.
 QRadioButton* SetupPanelWidget::option(const QString& caption, Rect at, QButtonGroup* group, int id,
                                        QWidget* container) {
     auto* opt = new QRadioButton(caption, container);

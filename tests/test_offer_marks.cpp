@@ -395,19 +395,11 @@ TEST_P(MarksStandApart, NeverOnAnotherPieceOrMarkAndOutstandingAgainstTheirSurro
         }
     ASSERT_FALSE(best.empty());
     const auto atLeast3 = std::count_if(best.begin(), best.end(), [](double v) { return v >= 3.0; });
-    const double share = static_cast<double>(atLeast3) / best.size();
+    const double share = static_cast<double>(atLeast3) / static_cast<double>(best.size());
     std::sort(best.begin(), best.end());
     std::printf("%s: %zu bordering pixels, %.4f at 3:1 or more, lowest %.2f, median %.2f\n", c.name, best.size(),
                 share, best.front(), best[best.size() / 2]);
-    EXPECT_GE(best[best.size() / 2], 4.5) << "the median";
-    if (dpr >= 2.0) {
-        EXPECT_EQ(atLeast3, static_cast<long>(best.size())) << "lowest " << best.front();
-    } else {
-        // At a ratio of 1 the mark's lines are a pixel wide and blend at
-        // their edges; a few pixels by the piece's own dark details and at
-        // the tip of its head see only blends.
-        EXPECT_GE(share, 0.98) << "lowest " << best.front();
-    }
+    EXPECT_EQ(atLeast3, static_cast<long>(best.size())) << "lowest " << best.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(

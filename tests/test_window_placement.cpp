@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "frm_panoly.h"
@@ -166,6 +167,8 @@ protected:
 
 TEST_F(WindowOnItsScreen, TheWholeWindowIsOnTheScreenAtTheLargestSizeThatFits) {
     const QRect frame = window.frameGeometry();
+    std::printf("window %dx%d in %dx%d, the board at %.3f\n", frame.width(), frame.height(), available.width(),
+                available.height(), factor);
     EXPECT_TRUE(available.contains(frame)) << "title bar, menu and board: " << frame.width() << "x" << frame.height()
                                            << " in " << available.width() << "x" << available.height();
     const QRect menu(window.menuBar()->mapToGlobal(QPoint(0, 0)), window.menuBar()->size());

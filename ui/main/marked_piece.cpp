@@ -14,10 +14,12 @@ QImage markedPiece(const QImage& piece, double scale) {
         return x >= 0 && y >= 0 && x < w && y < h && qAlpha(out.pixel(x, y)) >= 128;
     };
     // Lines of a pixel and a half or more are drawn smooth; thinner ones,
-    // on a small picture, keep a whole pixel each and hard edges, so every
-    // line shows its pure colour.
+    // on a small picture, get hard edges and at least 0.9 of a pixel each:
+    // a pixel that touches the outside by an edge is black, one that touches
+    // it only by a corner already white, so each line shows its pure colour
+    // and the white lies close to the edge at every turn of the outline.
     const bool smooth = kMarkOuterLine * scale >= 1.5;
-    const auto width = [&](double line) { return std::max(1.0, line * scale); };
+    const auto width = [&](double line) { return std::max(0.9, line * scale); };
     const double outer = width(kMarkOuterLine), light = outer + width(kMarkLightLine),
                  inner = light + width(kMarkInnerLine);
     const int reach = static_cast<int>(std::ceil(inner)) + 1;

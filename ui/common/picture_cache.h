@@ -42,7 +42,6 @@ public:
     // Every picture at `scale` times its size from now on; the pictures
     // decoded at another scale go.
     void setScale(double scale);
-    double scale() const { return scale_; }
     PictureRef ref(const char* path) { return {*this, path}; }
     // `path` over the part of `backdrop` that lies under it when it stands at
     // `place` (in the backdrop's logical pixels, at the cache's scale).

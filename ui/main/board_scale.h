@@ -40,9 +40,12 @@ public:
         return {topLeft, QPoint(length(x + w), length(y + h)) - QPoint(1, 1)};
     }
     QRect rect(Rect r) const { return rect(r.x, r.y, r.w, r.h); }
-    // A control of `w` x `h` board pixels whose top-left is at `at`.
-    QRect rect(Point at, int w, int h) const { return rect(at.x, at.y, w, h); }
     QSize size(int w, int h) const { return rect(0, 0, w, h).size(); }
+    // The whole screen pixels that a part of the board drawn at this scale
+    // covers, antialiasing included.
+    QRect covering(const QRectF& area) const {
+        return QRectF(area.topLeft() * factor_, area.size() * factor_).toAlignedRect();
+    }
     // A font of the board at its size on the screen.
     QFont font(QFont f) const {
         if (factor_ != 1.0) f.setPointSizeF(f.pointSizeF() * factor_);

@@ -42,12 +42,6 @@ void paintNumber(QPainter& p, const OfferMark& mark) {
     p.drawText(box, Qt::AlignCenter, QString::number(mark.key));
 }
 
-// A part of the board drawn at `scale`, in the widget's whole pixels.
-QRect onScreen(const QRectF& area, const BoardScale& scale) {
-    const double f = scale.factor();
-    return QRectF(area.topLeft() * f, area.size() * f).toAlignedRect();
-}
-
 // The keys' numbers, over the pieces.
 class NumbersLayer : public QWidget {
 public:
@@ -65,7 +59,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale_.factor(), scale_.factor());
         for (const OfferMark& m : marks_)
-            if (m.key != 0 && event->rect().intersects(onScreen(numberPaintArea(m), scale_))) paintNumber(painter, m);
+            if (m.key != 0 && event->rect().intersects(scale_.covering(numberPaintArea(m)))) paintNumber(painter, m);
     }
 
 private:
@@ -90,7 +84,7 @@ void BoardWidget::setScale(const BoardScale& scale) {
 }
 
 QRect BoardWidget::markArea(const OfferMark& mark) const {
-    return mark.key != 0 ? onScreen(numberPaintArea(mark), scale_) : QRect();
+    return mark.key != 0 ? scale_.covering(numberPaintArea(mark)) : QRect();
 }
 
 void BoardWidget::setOfferMarks(std::vector<OfferMark> marks) {

@@ -69,8 +69,8 @@ QRadioButton* SetupPanelWidget::option(const QString& caption, Rect at, QButtonG
     return opt;
 }
 
-void SetupPanelWidget::place(QWidget* control, std::optional<Rect> at, const QFont& font) {
-    placed_.push_back({control, at, font});
+void SetupPanelWidget::place(QWidget* control, Rect at, const QFont& font, Sized sized) {
+    placed_.push_back({control, at, font, sized});
 }
 
 void SetupPanelWidget::setScale(const BoardScale& scale) {
@@ -79,14 +79,13 @@ void SetupPanelWidget::setScale(const BoardScale& scale) {
     for (const Placed& c : placed_) {
         if (style != style_) c.control->setStyle(style);
         c.control->setFont(scale.font(c.font));
-        if (c.at) {
-            c.control->setGeometry(scale.rect(*c.at));
-        } else {
-            // A caption takes the size of its text, from its place.
+        if (c.sized == Sized::ByText) {
+            c.control->move(scale.point(c.at.x, c.at.y));
             c.control->adjustSize();
+        } else {
+            c.control->setGeometry(scale.rect(c.at));
         }
     }
-    for (int i = 0; i < 4; ++i) lblPopisek[i]->move(scale.point(kCaptionPlace[i].x, kCaptionPlace[i].y));
     if (style_ != style) delete style_;
     style_ = style;
 }
@@ -120,7 +119,7 @@ void SetupPanelWidget::build() {
     for (int i = 0; i < 4; ++i) {
         QWidget* container = i == 3 ? static_cast<QWidget*>(frmZacina) : this;
         auto* label = new QLabel(QString::fromUtf8(kCaptions[i]), container);
-        place(label, std::nullopt, windowFont(11.25, true));  // labels take the size of their captions
+        place(label, kCaptionPlace[i], windowFont(11.25, true), Sized::ByText);
         lblPopisek[i] = label;
     }
 

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "board_scale.h"
@@ -52,15 +51,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A control with its place in the panel (none: a caption, as large as
-    // its text) and its font on a board at its own size.
+    // A control with its place in the panel and its font on a board at its
+    // own size. A caption is as large as its text, from its place's corner.
+    enum class Sized { ByPlace, ByText };
     struct Placed {
         QWidget* control;
-        std::optional<Rect> at;
+        Rect at;
         QFont font;
+        Sized sized;
     };
     void build();
-    void place(QWidget* control, std::optional<Rect> at, const QFont& font);
+    void place(QWidget* control, Rect at, const QFont& font, Sized sized = Sized::ByPlace);
     QRadioButton* option(const QString& caption, Rect at, QButtonGroup* group, int id, QWidget* container);
     void syncAll();
     // Hands a person's input to the game, unless a modal window is open (a

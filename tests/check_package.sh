@@ -13,10 +13,6 @@ set -eu
 source=$(cd "$1" && pwd)
 scratch=$2
 . "$(dirname "$0")/package_check_common.sh"
-for tool in dpkg-buildpackage dh; do
-    command -v "$tool" >/dev/null 2>&1 ||
-        { echo "SKIPPED: $tool is not installed (tools/setup.sh package installs it)"; exit 77; }
-done
 
 rm -rf "$scratch"
 mkdir -p "$scratch"

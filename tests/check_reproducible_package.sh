@@ -1,9 +1,10 @@
 #!/bin/sh
-# Two copies of the sources in different folders, packaged at different
-# times, in another time zone and language, give the same source and binary
-# packages, byte for byte. The first packages are those the package check
-# built (debian_package, in its scratch folder); the second come from a copy
-# of the sources elsewhere, built the same way. Every file carries the time
+# Two builds of the sources in different folders, at different times, in
+# another time zone and language, give the same source and binary packages,
+# byte for byte. The first packages are those the package check built
+# (debian_package, in its scratch folder); the second are built the same way
+# into this check's own folder, so tools/build-package.sh copies the sources
+# to another place for them. Every file carries the time
 # of the changelog's last entry (dpkg-buildpackage's SOURCE_DATE_EPOCH).
 #   check_reproducible_package.sh <source dir> <first packages' dir> <scratch dir>
 set -eu
@@ -11,8 +12,6 @@ source=$(cd "$1" && pwd)
 first=$2
 scratch=$3
 . "$(dirname "$0")/package_check_common.sh"
-command -v dpkg-buildpackage >/dev/null 2>&1 ||
-    { echo "SKIPPED: dpkg-buildpackage is not installed (tools/setup.sh package installs it)"; exit 77; }
 
 arch=$(dpkg --print-architecture)
 names="panoly_1.1.dsc panoly_1.1.tar.xz panoly_1.1_$arch.deb panoly-dbgsym_1.1_$arch.deb"
@@ -23,18 +22,13 @@ done
 rm -rf "$scratch"
 mkdir -p "$scratch"
 scratch=$(cd "$scratch" && pwd)
-# The copy: every file of the sources (git's record included, which says
-# what belongs to them) but the build folders.
-clone=$scratch/another-folder/of/the/sources
-mkdir -p "$clone"
-tar -C "$source" --exclude='./build' --exclude='./build-*' -cf - . | tar -C "$clone" -xf -
 mkdir -p "$scratch/second"
-TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANGUAGE=cs build_package "$clone" "$scratch/second"
+TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANGUAGE=cs build_package "$source" "$scratch/second"
 
 for name in $names; do
     one=$first/$name
     two=$scratch/second/$name
-    [ -f "$two" ] || fail "no $name from the copy"
+    [ -f "$two" ] || fail "no $name from the second build"
     if ! cmp -s "$one" "$two"; then
         # Say where they differ: the file list with times, then each file.
         case $name in

@@ -1,9 +1,9 @@
 # Sourced by the checks that build the Debian package: they need dpkg's own
 # tools, skip where those are missing, and end on the first failure.
-if ! command -v dpkg-deb >/dev/null 2>&1 || ! command -v dpkg-shlibdeps >/dev/null 2>&1; then
-    echo "SKIPPED: dpkg-deb or dpkg-shlibdeps is not installed (tools/setup.sh installs dpkg-dev)"
-    exit 77
-fi
+for tool in dpkg-deb dpkg-shlibdeps dpkg-buildpackage dh; do
+    command -v "$tool" >/dev/null 2>&1 ||
+        { echo "SKIPPED: $tool is not installed (tools/setup.sh package installs it)"; exit 77; }
+done
 
 fail() {
     echo "FAIL: $*" >&2
@@ -33,11 +33,7 @@ check_build_depends() {
     objdir=$(ls -d "$tree"/obj-* | head -n 1)
     [ -d "$objdir" ] || fail "no CMake build folder in $tree"
 
-    roots=$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
-                 on && /^[ \t]/ { print; next }
-                 { on = 0 }' "$tree/debian/control" |
-        tr ',' '\n' | sed 's/\[[^]]*\]//g; s/([^)]*)//g; s/<[^>]*>//g; s/|.*//; s/:[a-z]*//' |
-        tr -d ' \t' | grep . | sed 's/^debhelper-compat$/debhelper/')
+    roots=$(sh "$tree/tools/build-depends.sh" "$tree/debian/control")
     essential=$(dpkg-query -W -f '${Package} ${Essential}\n' | awk '$2 == "yes" { print $1 }')
     # shellcheck disable=SC2086
     apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \

@@ -3,11 +3,9 @@
 # (panoly and panoly-dbgsym) with dpkg-buildpackage, in a copy of the sources
 # under the given folder, so the checkout itself stays as it is.
 #   tools/build-package.sh OUT-DIR [dpkg-buildpackage option...]
-# The copy holds what git tracks or would track (ignored files and build
-# folders left out); outside a git checkout, every file but the build
-# folders. The results land in OUT-DIR: panoly_<version>.dsc and .tar.xz,
-# the .deb files, the .buildinfo and the .changes. DEB_BUILD_OPTIONS is
-# passed on, e.g. parallel=2.
+# The copy holds what tools/copy-sources.sh copies. The results land in
+# OUT-DIR: panoly_<version>.dsc and .tar.xz, the .deb files, the .buildinfo
+# and the .changes. DEB_BUILD_OPTIONS is passed on, e.g. parallel=2.
 set -eu
 if [ $# -lt 1 ]; then
     echo "usage: build-package.sh OUT-DIR [dpkg-buildpackage option...]" >&2
@@ -21,15 +19,7 @@ shift
 version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 tree=$out/panoly-$version
 rm -rf "$tree"
-mkdir -p "$tree"
-if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # Files deleted but not yet committed are left out too.
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-        xargs -0 sh -c 'for f; do [ -e "$f" ] || [ -L "$f" ] && printf "%s\0" "$f"; done' sh |
-        tar --null -T - -cf -) | tar -C "$tree" -xf -
-else
-    tar -C "$source" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C "$tree" -xf -
-fi
+sh "$source/tools/copy-sources.sh" "$source" "$tree"
 # A folder inside the sources must not end up in its own copy.
 case $out in "$source"/*) rm -rf "$tree/${out#"$source"/}" ;; esac
 # The source tarball keeps the files' modes: the same whatever the umask of

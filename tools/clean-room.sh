@@ -144,10 +144,7 @@ make-run)
     [ $# -eq 1 ] || usage
     fresh minbase
     in_root apt-get install -y -qq --no-install-recommends make >/dev/null
-    mkdir -p "$root/panoly"
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-        xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-        tar --null -T - -cf -) | tar -C "$root/panoly" -xf -
+    sh "$source/tools/copy-sources.sh" "$source" "$root/panoly"
     # `make run` in a session of its own; once the program is built and has
     # run for ten seconds, the session ends.
     start=$(date +%s)

@@ -51,12 +51,7 @@ gdb
 # The build dependencies come from debian/control, their one list.
 package="
 dpkg-dev
-debhelper
-$(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
-       on && /^[ \t]/ { print; next }
-       { on = 0 }' "$(dirname "$0")/../debian/control" |
-    tr ',' '\n' | sed 's/\[[^]]*\]//g; s/([^)]*)//g; s/<[^>]*>//g; s/|.*//; s/:[a-z]*//' |
-    tr -d ' \t' | grep -v '^debhelper-compat$')
+$(sh "$(dirname "$0")/build-depends.sh")
 "
 # The tests build the package too.
 test="$test $package"

@@ -10,9 +10,8 @@
 # CXXFLAGS and LDFLAGS a distribution passes come after them and win (a
 # -fno-stack-protector or another _FORTIFY_SOURCE level, say). CMake reads
 # no CPPFLAGS: preprocessor flags reach it inside CXXFLAGS, where debhelper
-# puts them. The
-# Debian package turns it off (-DPANOLY_HARDENING=OFF): there dpkg-buildflags
-# gives the whole hardening.
+# puts them. The Debian package turns it off (-DPANOLY_HARDENING=OFF): there
+# dpkg-buildflags gives the whole hardening.
 include_guard(GLOBAL)
 option(PANOLY_HARDENING "Harden the build as Debian hardens its packages" ON)
 if(NOT PANOLY_HARDENING)

@@ -97,7 +97,6 @@ TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     EXPECT_EQ(differing(board(), want), 0);
 }
 
-// The Info window's pictures are their @2x twins too.
 // Every player's name reads at 4.5:1 or better against the pixels around
 // its letters at ratio 2 too.
 TEST_F(HiDpi, EveryNameStandsOutFromTheBoard) {
@@ -113,6 +112,7 @@ TEST_F(HiDpi, EveryNameStandsOutFromTheBoard) {
     }
 }
 
+// The Info window's pictures are their @2x twins too.
 TEST(HiDpiInfo, ThePicturesAreTheirTwins) {
     VirtualClock clock;
     info::FrmBorvan info(clock);

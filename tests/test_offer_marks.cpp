@@ -12,7 +12,9 @@
 #include <optional>
 
 #include "frm_panoly.h"
+#include "geometry.h"
 #include "image_compare.h"
+#include "picture_file.h"
 #include "name_label.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
@@ -290,6 +292,124 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     clickDie();
     for (int key : keysShown()) EXPECT_NE(key, 0);
 }
+
+// Every way into and out of an offer: after each, a piece carries its mark
+// exactly while a person may move it and it shows.
+struct OfferDoor {
+    const char* name;
+    bool computerSecond;
+    void (*go)(class OfferDoors&);
+    int onTurn;   // the player on turn after it
+    int offered;  // pieces offered to whoever is on turn, person or computer
+};
+
+class OfferDoors : public OfferMarks, public ::testing::WithParamInterface<OfferDoor> {
+public:
+    void throwBy(bool keys) {
+        if (keys)
+            key(Qt::Key_Space, QStringLiteral(" "));
+        else
+            clickDie();
+    }
+    void roll(int face) { rollTo(face); }
+    // Player 1, all in the yard, throws 1s until the turn passes after the
+    // pause (such a player has more than one throw).
+    void passTheTurn() {
+        for (int attempt = 0; attempt < 3 && hra().state.NaTahu == 1; ++attempt) {
+            rollTo(1);
+            clickDie();
+            clock.advance(kPauseMs + kDieTickMs);
+        }
+    }
+    void wait(int ms) { clock.advance(ms); }
+    void clickPieceOf(int k) { clickPiece(k); }
+    void pressKey(int k, const QString& text) { key(k, text); }
+    void newGame() { ui().mnuNovaHra->trigger(); }
+    void pressStart() { click(panel().cmdStart); }
+
+protected:
+    // A piece's picture as it shows with no mark.
+    QImage plain(int player) const {
+        return assets::loadPicture(QStringLiteral(":/pictures/piece%1.gif").arg(player)).toImage();
+    }
+};
+
+TEST_P(OfferDoors, APieceIsMarkedExactlyWhileAPersonMayMoveIt) {
+    const OfferDoor& door = GetParam();
+    start(door.computerSecond);
+    door.go(*this);
+    QApplication::processEvents();
+    ASSERT_EQ(hra().state.NaTahu, door.onTurn);
+    int offered = 0;
+    for (int k = 1; k <= kPieces; ++k) offered += hra().board.piece(k).enabled;
+    ASSERT_EQ(offered, door.offered) << "the door leads where it should";
+    for (int k = 1; k <= kPieces; ++k) {
+        const bool mayMove = hra().personMayMove(k) && ui().imgFig[k]->isVisible();
+        const bool marked = ui().imgFig[k]->picture().toImage() != plain(ownerOf(k));
+        EXPECT_EQ(marked, mayMove) << "piece " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, OfferDoors,
+    ::testing::Values(
+        OfferDoor{"aThrowByTheMouse", false, [](OfferDoors& fixture) { fixture.roll(6); fixture.throwBy(false); }, 1, 4},
+        OfferDoor{"aThrowByAKey", false, [](OfferDoors& fixture) { fixture.roll(6); fixture.throwBy(true); }, 1, 4},
+        OfferDoor{"aSixThrowsAgain", false,
+                  [](OfferDoors& fixture) {
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                      fixture.clickPieceOf(1);
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                  }, 1, 1},
+        OfferDoor{"theNextPlayersTurn", false,
+                  [](OfferDoors& fixture) {
+                      fixture.passTheTurn();
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                  }, 2, 4},
+        OfferDoor{"escapeGivesTheOfferBack", false,
+                  [](OfferDoors& fixture) {
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                      fixture.newGame();
+                      fixture.pressKey(Qt::Key_Escape, QString());
+                  }, 1, 4},
+        OfferDoor{"newGameHoldsIt", false,
+                  [](OfferDoors& fixture) {
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                      fixture.newGame();
+                  }, 1, 0},
+        OfferDoor{"startEndsIt", false,
+                  [](OfferDoors& fixture) {
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                      fixture.newGame();
+                      fixture.pressStart();
+                  }, 1, 0},
+        OfferDoor{"aMoveByTheMouse", false,
+                  [](OfferDoors& fixture) {
+                      fixture.roll(6);
+                      fixture.throwBy(false);
+                      fixture.clickPieceOf(2);
+                  }, 1, 0},
+        OfferDoor{"aMoveByAKey", false,
+                  [](OfferDoors& fixture) {
+                      fixture.roll(6);
+                      fixture.throwBy(true);
+                      fixture.pressKey(Qt::Key_3, QStringLiteral("3"));
+                  }, 1, 0},
+        OfferDoor{"theComputersOffer", true,
+                  [](OfferDoors& fixture) {
+                      fixture.passTheTurn();
+                      // The computer throws a second after its turn comes,
+                      // and its pieces are offered to it.
+                      fixture.roll(6);
+                      fixture.wait(kComputerDelayMs);
+                  }, 2, 4}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // Where the offered pieces stand when their marks are measured.
 struct MarkPlace {

@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 #include <qpa/qplatformtheme.h>
 #include <private/qguiapplication_p.h>
 
@@ -121,6 +125,86 @@ TEST_F(PanelKeys, TabNeverStopsBehindTheOpenPanel) {
             ASSERT_NE(w, nullptr);
             EXPECT_TRUE(panel().isAncestorOf(w)) << "Tab " << i << " reached " << nameOf(w).toStdString();
         }
+    }
+}
+
+// The panel's Tab stops, in order: a control with focus after every Tab
+// and Shift+Tab round the panel.
+std::vector<QWidget*> tabStops(int rounds = 24) {
+    std::vector<QWidget*> out;
+    for (int i = 0; i < rounds; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        out.push_back(QApplication::focusWidget());
+    }
+    return out;
+}
+
+// Every enabled control of the open panel is a Tab stop, and each option
+// group is one stop, on its selected option, however the panel came to its
+// values: a fresh start, the arrow keys, the mouse, Escape and New game
+// again.
+TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
+    struct Path {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Path> paths{
+        {"fresh", [] {}},
+        {"arrow then Escape",
+         [this] {
+             panel().optPocetHracu[2]->setFocus(Qt::TabFocusReason);
+             keyClick(Qt::Key_Right);
+             keyClick(Qt::Key_Escape);
+             ui().mnuNovaHra->trigger();
+         }},
+        {"mouse then Escape",
+         [this] {
+             click(panel().optPocetHracu[3]);
+             click(panel().optZacina[0]);
+             keyClick(Qt::Key_Escape);
+             ui().mnuNovaHra->trigger();
+         }},
+        {"mouse, Escape twice over",
+         [this] {
+             for (int i = 0; i < 2; ++i) {
+                 click(panel().optPocetHracu[4]);
+                 click(panel().optZacina[3]);
+                 keyClick(Qt::Key_Escape);
+                 ui().mnuNovaHra->trigger();
+             }
+         }},
+        {"START then New game",
+         [this] {
+             click(panel().optPocetHracu[3]);
+             click(panel().optZacina[2]);
+             click(panel().cmdStart);
+             ui().mnuNovaHra->trigger();
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        ui().mnuNovaHra->trigger();
+        path.run();
+        ASSERT_TRUE(panel().isVisible());
+        const std::vector<QWidget*> stops = tabStops();
+        const auto stopsAt = [&stops](const QWidget* w) { return std::count(stops.begin(), stops.end(), w) > 0; };
+        for (int p = 1; p <= kPlayers; ++p) {
+            if (panel().txtJmenoHrace[p]->isEnabled()) EXPECT_TRUE(stopsAt(panel().txtJmenoHrace[p])) << "name " << p;
+            if (panel().chkPCHrac[p]->isEnabled()) EXPECT_TRUE(stopsAt(panel().chkPCHrac[p])) << "PC " << p;
+        }
+        EXPECT_TRUE(stopsAt(panel().cmdStart));
+        for (const auto* group : {&panel().optPocetHracu, &panel().optZacina}) {
+            int inGroup = 0;
+            QWidget* selected = nullptr;
+            for (QRadioButton* opt : *group) {
+                if (!opt) continue;
+                if (stopsAt(opt)) ++inGroup;
+                if (opt->isChecked()) selected = opt;
+            }
+            EXPECT_EQ(inGroup, 1) << "one stop in the group " << (group == &panel().optZacina ? "who starts" : "count");
+            EXPECT_TRUE(selected && stopsAt(selected)) << "the stop is the selected option";
+        }
+        keyClick(Qt::Key_Escape);
     }
 }
 

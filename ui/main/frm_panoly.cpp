@@ -11,6 +11,7 @@
 
 #include "board_keys.h"
 #include "frm_borvan.h"
+#include "fresh_presses.h"
 #include "modal_guard.h"
 #include "name_label.h"
 #include "spoken_words.h"
@@ -36,6 +37,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
         random = ownRandom_.get();
     }
     hra_ = std::make_unique<Hra>(*random);
+    FreshPresses::instance();  // sees every key from the first one on
     for (Timer* t : hra_->timers()) timers_.attach(*t);
 
     setWindowTitle(QStringLiteral("Panoly 1.1"));
@@ -147,6 +149,7 @@ void FrmPanoly::buildMenu() {
     QMenu* mnuHra = menuBar()->addMenu(QStringLiteral("&Hra"));
     controls_.mnuNovaHra = mnuHra->addAction(QStringLiteral("&Nová hra"));
     controls_.mnuNovaHra->setShortcut(QKeySequence(Qt::Key_F2));
+    controls_.mnuNovaHra->setAutoRepeat(false);  // a held F2 opens the panel once
     controls_.mnuKonec = mnuHra->addAction(QStringLiteral("&Konec"));
     controls_.mnuInfo = menuBar()->addAction(QStringLiteral("&Info"));
     connect(controls_.mnuNovaHra, &QAction::triggered, this, &FrmPanoly::mnuNovaHra_Click);
@@ -330,12 +333,11 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
     // Escape closes a panel opened by mistake; the game goes on as it was.
     const bool behindInfo = blockedByModal(this);
     if (hra_->panel.visible() && !behindInfo && event->key() == Qt::Key_Escape) {
-        hra_->closePanel();
+        if (FreshPresses::fresh(*event)) hra_->closePanel();
         event->accept();
         return;
     }
-    // A held key repeats: a throw or a move takes a fresh press.
-    if (hra_->panel.visible() || behindInfo || event->isAutoRepeat()) {
+    if (hra_->panel.visible() || behindInfo) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -344,6 +346,11 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
     const SpeechKey speech = speechKeyOf(press);
     if (!isThrowKey(press) && !pieceKey && speech == SpeechKey::None) {
         QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // A held or bouncing key acts once: a throw or a move takes a fresh press.
+    if (!FreshPresses::fresh(*event)) {
+        event->accept();
         return;
     }
     // The first key of the board brings the keys' numbers to the marks, also

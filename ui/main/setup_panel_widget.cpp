@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <cmath>
 
+#include "fresh_presses.h"
 #include "modal_guard.h"
 #include "window_font.h"
 #include "window_layout.h"
@@ -199,14 +200,14 @@ void SetupPanelWidget::optionToggled(QAbstractButton* button, bool checked, cons
 }
 
 bool SetupPanelWidget::panelKey(QKeyEvent* event) {
-    if (event->isAutoRepeat()) return false;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        cmdStart->click();
+        // A held or bouncing Enter starts one game; its repeats go nowhere.
+        if (FreshPresses::fresh(*event)) cmdStart->click();
         return true;
     case Qt::Key_Escape:
-        forward([this] { hra_.closePanel(); });
+        if (FreshPresses::fresh(*event)) forward([this] { hra_.closePanel(); });
         return true;
     default:
         return false;
@@ -228,7 +229,9 @@ void SetupPanelWidget::keyPressEvent(QKeyEvent* event) {
 
 // Tab and Shift+Tab stop once in each option group, on its selected option
 // (on any of its enabled options when the selected one is disabled), as in
-// any dialog; the arrow keys move within a group.
+// any dialog; the arrow keys move within a group. The group decides, not an
+// option's own Tab focus: Qt hands that to the option focused last, which
+// after Escape gave the selection back is no longer the selected one.
 bool SetupPanelWidget::focusNextPrevChild(bool next) {
     QWidget* from = focusWidget();
     if (!from || !isAncestorOf(from)) return QGroupBox::focusNextPrevChild(next);
@@ -240,8 +243,10 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
         if (w == from) break;
         if (!isAncestorOf(w)) continue;
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
-        if (const QButtonGroup* group = groupOf(w)) {
+        if (!w->isEnabled() || !w->isVisibleTo(this)) continue;
+        const QButtonGroup* group = groupOf(w);
+        if (!group && !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (group) {
             const QAbstractButton* selected = group->checkedButton();
             const bool selectedUsable = selected && selected->isEnabled();
             if (selectedUsable ? w != selected : group == fromGroup) continue;

@@ -6,7 +6,8 @@
 #   tools/setup.sh [build] [test] [package] [bench] [pictures] [clean-room]
 #   build       compiling and running the game: compiler, CMake, Qt base, fonts
 #   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
-#               lines are tested), Xvfb with openbox and xprop, weston,
+#               lines are tested), Xvfb with openbox and xprop, xset and
+#               xdotool (a key held down on a real X server), weston,
 #               Qt's Wayland and GTK platform plugins, the tools the
 #               install and package checks run, and
 #               what the package needs
@@ -37,6 +38,8 @@ xvfb
 xauth
 openbox
 x11-utils
+x11-xserver-utils
+xdotool
 weston
 qt6-wayland
 qt6-gtk-platformtheme

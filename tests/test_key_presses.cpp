@@ -1,0 +1,253 @@
+// A held key acts once, and the press that starts a game does nothing more:
+// keys come as the platform hands them to the window, with their time
+// stamps, repeated as Wayland and X11 (with and without detectable
+// auto-repeat, flagged by Qt or not) repeat a key held down.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fresh_presses.h"
+#include "platform_keys.h"
+#include "window_fixture.h"
+
+namespace panoly {
+namespace {
+
+using testing::PlatformKey;
+using testing::Repeat;
+
+// The bookkeeping alone: a press, then what follows it.
+TEST(KeyHolds, TellsAFreshPressFromARepeatOrABounce) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<bool, std::uint64_t, bool>> before;  // press?, time, flagged
+        std::uint64_t time;
+        bool flagged;
+        bool fresh;
+    };
+    const std::vector<Case> cases{
+        {"first press", {}, 1000, false, true},
+        {"flagged repeat", {{true, 1000, false}}, 1033, true, false},
+        {"press again while down", {{true, 1000, false}}, 1500, false, false},
+        {"down, silent for long: its release went elsewhere", {{true, 1000, false}}, 9000, false, true},
+        {"release and press with one stamp", {{true, 1000, false}, {false, 1500, false}}, 1500, false, false},
+        {"bounce", {{true, 1000, false}, {false, 1100, false}}, 1108, false, false},
+        {"pressed again after a real release", {{true, 1000, false}, {false, 1100, false}}, 1250, false, true},
+        {"flagged release keeps it down", {{true, 1000, false}, {false, 1500, true}}, 1500, false, false},
+        {"no stamps: released and pressed", {{true, 0, false}, {false, 0, false}}, 0, false, true},
+        {"no stamps: still down", {{true, 0, false}}, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        KeyHolds holds;
+        for (const auto& [press, time, flagged] : c.before) {
+            if (press)
+                holds.press(7, time, flagged);
+            else
+                holds.release(7, time, flagged);
+        }
+        EXPECT_EQ(holds.press(7, c.time, c.flagged), c.fresh) << c.name;
+        // Another key is its own.
+        EXPECT_TRUE(holds.press(8, c.time, false)) << c.name;
+    }
+}
+
+class KeyPresses : public testing::WindowFixture<> {
+public:
+    KeyPresses() { QApplication::setActiveWindow(&window); }
+
+    void press(const PlatformKey& k) { testing::sendPlatformKey(window.windowHandle(), QEvent::KeyPress, k, time_); }
+    void release(const PlatformKey& k) {
+        testing::sendPlatformKey(window.windowHandle(), QEvent::KeyRelease, k, time_);
+    }
+    void repeat(Repeat r, const PlatformKey& k) { testing::sendRepeat(window.windowHandle(), r, k, time_); }
+    // Key time and game time pass together.
+    void pass(int ms) {
+        time_ += static_cast<ulong>(ms);
+        clock.advance(ms);
+    }
+    // Holds the key down for `ms` as the platform repeats it (every 40 ms),
+    // with game time passing alongside; `between` runs at every repeat.
+    void hold(Repeat r, const PlatformKey& k, int ms, const std::function<void()>& between = [] {}) {
+        for (int held = 0; held < ms; held += 40) {
+            pass(40);
+            between();
+            repeat(r, k);
+        }
+    }
+
+    ulong time_ = 100000;
+};
+
+const std::vector<Repeat> kRepeats{Repeat::Wayland, Repeat::X11Flagged, Repeat::X11Pair, Repeat::X11Detectable};
+
+// Space held through several turns of two persons throws once; let go and
+// pressed again, it throws again.
+TEST_F(KeyPresses, AHeldSpaceThrowsOnce) {
+    for (const Repeat r : kRepeats) {
+        SCOPED_TRACE(testing::nameOf(r));
+        pass(500);
+        startByMouse(2);
+        rollTo(3);  // never a 6: the die comes live again and again, for both players
+        const int before = events.throws;
+        press(testing::kSpace);
+        ASSERT_EQ(events.throws, before + 1);
+        int liveAgain = 0;
+        hold(r, testing::kSpace, 4000, [&] { liveAgain += hra().personMayThrow() ? 1 : 0; });
+        EXPECT_GT(liveAgain, 0) << "the die came live while the key was held";
+        EXPECT_EQ(events.throws, before + 1);
+        release(testing::kSpace);
+        while (!hra().personMayThrow()) pass(100);
+        pass(200);
+        press(testing::kSpace);
+        EXPECT_EQ(events.throws, before + 2) << "a fresh press throws";
+        release(testing::kSpace);
+        pass(100);
+    }
+}
+
+// The key of the first piece held through a 6 and the next offer moves once.
+TEST_F(KeyPresses, AHeldPieceKeyMovesOnce) {
+    for (const Repeat r : kRepeats) {
+        SCOPED_TRACE(testing::nameOf(r));
+        pass(500);
+        startByMouse(2);
+        place(1, 5);
+        rollTo(6);
+        QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
+        ASSERT_TRUE(hra().personMayMove(1));
+        const int before = events.moves;
+        press(testing::kDigit1);
+        ASSERT_EQ(events.moves, before + 1);
+        // A 6: the same player throws again and the piece is offered again.
+        hold(r, testing::kDigit1, 1000, [&] {
+            if (hra().personMayThrow()) QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
+        });
+        EXPECT_TRUE(hra().personMayMove(1)) << "offered again while the key is held";
+        EXPECT_EQ(events.moves, before + 1);
+        release(testing::kDigit1);
+        pass(200);
+        press(testing::kDigit1);
+        EXPECT_EQ(events.moves, before + 2) << "a fresh press moves";
+        release(testing::kDigit1);
+    }
+}
+
+// Enter on START starts the game and nothing more: not its bounce, not the
+// second press of a double press sent back to back, not its repeat, whoever
+// starts. A press of its own afterwards throws.
+TEST_F(KeyPresses, TheEnterThatStartsAGameDoesNothingMore) {
+    struct After {
+        const char* name;
+        std::function<void(KeyPresses&)> send;
+    };
+    std::vector<After> afters{
+        {"bounce",
+         [](KeyPresses& t) {
+             t.time_ += 3;
+             t.release(testing::kReturn);
+             t.time_ += 6;
+             t.press(testing::kReturn);
+             t.time_ += 30;
+             t.release(testing::kReturn);
+         }},
+        {"double press back to back",
+         [](KeyPresses& t) {
+             t.release(testing::kReturn);
+             t.press(testing::kReturn);
+             t.release(testing::kReturn);
+         }},
+    };
+    for (const Repeat r : kRepeats)
+        afters.push_back({testing::nameOf(r), [r](KeyPresses& t) {
+                              t.hold(r, testing::kReturn, 1500);
+                              t.release(testing::kReturn);
+                          }});
+    for (const int starter : {1, 0}) {
+        for (const After& after : afters) {
+            SCOPED_TRACE(std::string(after.name) + (starter ? ", player 1 starts" : ", náhodně"));
+            pass(500);
+            ui().mnuNovaHra->trigger();
+            click(panel().optPocetHracu[2]);
+            click(panel().optZacina[starter]);
+            panel().txtJmenoHrace[1]->setFocus(Qt::TabFocusReason);
+            rollTo(2);
+            const int before = events.throws;
+            press(testing::kReturn);
+            ASSERT_FALSE(panel().isVisible()) << "Enter pressed START";
+            after.send(*this);
+            EXPECT_EQ(events.throws, before);
+            pass(300);
+            while (!hra().personMayThrow()) pass(100);
+            press(testing::kReturn);
+            release(testing::kReturn);
+            EXPECT_EQ(events.throws, before + 1) << "a press of its own throws";
+            pass(100);
+        }
+    }
+}
+
+// Escape held closes the panel once: its repeat neither reopens nor acts on
+// the board, and the next F2 opens the panel as usual.
+TEST_F(KeyPresses, AHeldEscapeClosesThePanelOnce) {
+    for (const Repeat r : kRepeats) {
+        SCOPED_TRACE(testing::nameOf(r));
+        pass(500);
+        startByMouse(2);
+        rollTo(4);
+        ui().mnuNovaHra->trigger();
+        ASSERT_TRUE(panel().isVisible());
+        const int before = events.throws;
+        press(testing::kEscape);
+        ASSERT_FALSE(panel().isVisible());
+        hold(r, testing::kEscape, 600);
+        release(testing::kEscape);
+        EXPECT_FALSE(panel().isVisible());
+        EXPECT_EQ(events.throws, before);
+    }
+}
+
+// Space held down on a real X server, which repeats it as its settings say
+// (`xset r on`): one throw however often the die comes live meanwhile. Runs
+// where ctest gives it an Xvfb of its own.
+TEST_F(KeyPresses, AHeldSpaceOnARealX11ServerThrowsOnce) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("on")}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("150"),
+                                                         QStringLiteral("40")}),
+              0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    startByMouse(2);
+    rollTo(3);
+    // Counts what the server sends, so the test knows the key did repeat.
+    struct Presses : QObject {
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o->isWindowType() && e->type() == QEvent::KeyPress) ++count;
+            return false;
+        }
+    } presses;
+    qApp->installEventFilter(&presses);
+    const int before = events.throws;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("space")}), 0);
+    // A second and a half of the key held, the game's time running ten
+    // times faster: the die comes live again every few repeats.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 1500) {
+        QTest::qWait(10);
+        clock.advance(100);
+    }
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("space")}), 0);
+    QTest::qWait(50);
+    qApp->removeEventFilter(&presses);
+    EXPECT_GT(presses.count, 10) << "the server repeated the key";
+    EXPECT_EQ(events.throws, before + 1);
+}
+
+}  // namespace
+}  // namespace panoly

@@ -117,10 +117,10 @@ public:
         for (int k = 1; k <= kPieces; ++k) {
             const PieceImage& piece = board.piece(k);
             const ImageControl* w = window_.controls().imgFig[k];
-            // Under the opaque intro or podium, or the open panel where it
-            // lies over the piece, a piece is hidden.
+            // Under the opaque intro or podium, or wholly under the open
+            // panel, a piece is hidden.
             const bool underPanel = window_.hra().panel.visible() &&
-                                    window_.controls().frmStartHry->geometry().intersects(w->geometry());
+                                    window_.controls().frmStartHry->geometry().contains(w->geometry());
             const bool covered = board.introVisible() || board.podiumVisible(0) || underPanel;
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
                 w->isVisibleTo(window_.controls().boardWidget) != (piece.visible && !covered))
@@ -234,9 +234,12 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
     EXPECT_EQ(hra().panel.name(1), shown(name).toStdString());
     EXPECT_EQ(ui().lblJmenoHrace[1]->text(), shown(name));
     EXPECT_EQ(ui().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
+    // Two players of one name: each option carries its side after the name.
     QString caption = panel.optZacina[1]->text();
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
-    EXPECT_EQ(caption, shown(name));
+    const QString bare = shown(name).trimmed();
+    EXPECT_EQ(caption, (bare.isEmpty() ? QStringLiteral("hráč 1") : bare + QStringLiteral(" za žluté")));
+    EXPECT_NE(panel.optZacina[1]->accessibleName(), panel.optZacina[2]->accessibleName());
     QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton);
     QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
     ASSERT_FALSE(panel.isVisible());

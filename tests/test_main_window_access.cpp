@@ -151,6 +151,34 @@ TEST_F(Access, TheDieBehindTheOpenPanelTakesNoKey) {
     EXPECT_EQ(events.throws, 1);
 }
 
+// While the panel is open its keys are the panel's: the die live behind it
+// and the pieces a throw by the mouse offers there promise the mouse only,
+// and the offer marks carry no key's number. Escape gives the board its keys
+// and the promises back.
+TEST_F(Access, BehindTheOpenPanelTheBoardPromisesTheMouseOnly) {
+    start(false);
+    rollTo(2);
+    key(Qt::Key_Space);  // the keyboard is in use: marks carry numbers
+    ui().mnuNovaHra->trigger();
+    clock.advance(kPauseMs);
+    ASSERT_TRUE(hra().personMayThrow()) << "the die came alive behind the panel";
+    EXPECT_EQ(ui().imgKostka[0]->accessibleDescription(), QStringLiteral("Lze hodit: klepnutím."));
+    rollTo(6);
+    QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
+    ASSERT_TRUE(hra().personMayMove(1));
+    EXPECT_TRUE(ui().imgFig[1]->accessibleDescription().endsWith(QStringLiteral("Lze táhnout: klepnutím.")))
+        << ui().imgFig[1]->accessibleDescription().toStdString();
+    for (const OfferMark& mark : ui().boardWidget->offerMarks()) EXPECT_EQ(mark.key, 0);
+    key(Qt::Key_Escape, QString());
+    ASSERT_FALSE(panel().isVisible());
+    EXPECT_TRUE(ui().imgFig[1]->accessibleDescription().contains(QStringLiteral("klávesou 1")));
+    bool numbered = false;
+    for (const OfferMark& mark : ui().boardWidget->offerMarks()) numbered = numbered || mark.key != 0;
+    EXPECT_TRUE(numbered);
+    key(Qt::Key_1);
+    EXPECT_EQ(events.moves, 1) << "the key the description promises moves the piece";
+}
+
 // --- The pieces --------------------------------------------------------------
 
 struct PieceCase {
@@ -430,7 +458,7 @@ TEST_F(Access, WhatTheOpenPanelCoversIsHidden) {
         int under = 0;
         for (int k = 1; k <= 8; ++k) {
             ImageControl* piece = ui().imgFig[k];
-            const bool covered = panelArea.intersects(piece->geometry());
+            const bool covered = panelArea.contains(piece->geometry());
             under += covered;
             EXPECT_EQ(piece->isVisible(), !covered) << "piece " << k;
             EXPECT_EQ(QAccessible::queryAccessibleInterface(piece)->state().invisible, covered) << "piece " << k;
@@ -445,6 +473,38 @@ TEST_F(Access, WhatTheOpenPanelCoversIsHidden) {
         ASSERT_FALSE(panel().isVisible());
         for (int k = 1; k <= 8; ++k) EXPECT_TRUE(ui().imgFig[k]->isVisible()) << "piece " << k;
     }
+}
+
+// A piece the open panel covers only in part shows where it shows, is read,
+// and its uncovered part takes the click; the panel hides only what lies
+// wholly under it.
+TEST_F(Access, APiecePartlyUnderThePanelShowsWhereItShows) {
+    startByMouse(2);
+    int partly = 0;
+    // Player 2's piece, never offered while player 1 is on turn, on every
+    // ring square and on its own home squares.
+    for (int position = 1; position <= kRingSquares + kHomeSquares; ++position) {
+        place(5, position);
+        ImageControl* piece = ui().imgFig[5];
+        ui().mnuNovaHra->trigger();
+        const QRect panelArea = panel().geometry();
+        if (panelArea.intersects(piece->geometry()) && !panelArea.contains(piece->geometry())) {
+            ++partly;
+            SCOPED_TRACE(position);
+            EXPECT_TRUE(piece->isVisible());
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(piece)->state().invisible);
+            const QRegion shown = QRegion(piece->geometry()).subtracted(panelArea);
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(ui().boardWidget->childAt(shown.begin()->center()), piece) << "its uncovered part";
+            const QPoint underPanel = panelArea.intersected(piece->geometry()).center();
+            EXPECT_TRUE(panel().isAncestorOf(ui().boardWidget->childAt(underPanel)) ||
+                        ui().boardWidget->childAt(underPanel) == &panel())
+                << "the panel lies over the rest";
+        }
+        key(Qt::Key_Escape, QString());
+        ASSERT_FALSE(panel().isVisible());
+    }
+    EXPECT_GE(partly, 3) << "squares and home squares that the panel's edge crosses";
 }
 
 }  // namespace

@@ -58,7 +58,44 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(ui().lblJmenoHrace[1]->text(), "");
-    EXPECT_EQ(panel().optZacina[1]->text(), "");
+    // An option with no name would say nothing: it names the player's seat.
+    EXPECT_EQ(panel().optZacina[1]->text(), "hráč 1");
+}
+
+// The starting options are told apart as the game's sentences tell players
+// apart: names heard alike among the players who take part carry their side,
+// a name of spaces is the seat's, and the rest are shown as typed.
+TEST_F(Play, TheStartingOptionsAreToldApart) {
+    struct Case {
+        const char* name;
+        int players;
+        QStringList typed;  // players 1.. in order; the rest keep "hráč p"
+        QStringList shown;  // players 1..4
+    };
+    const std::vector<Case> cases{
+        {"two computers", 2, {"PC", "PC"}, {"PC za žluté", "PC za zelené", "hráč 3", "hráč 4"}},
+        {"case and spaces are not heard", 3, {"Jana", "JANA", "  jana  "},
+         {"Jana za žluté", "JANA za zelené", "jana za červené", "hráč 4"}},
+        {"a name of spaces", 2, {"Eva", "   "}, {"Eva", "hráč 2", "hráč 3", "hráč 4"}},
+        {"only who takes part counts", 2, {"PC", "Petr", "PC", "PC"}, {"PC", "Petr", "PC za červené", "PC za modré"}},
+        {"one more player brings a twin in", 3, {"PC", "Petr", "PC"}, {"PC za žluté", "Petr", "PC za červené", "hráč 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGame();
+        click(panel().optPocetHracu[4]);
+        for (int p = 1; p <= kPlayers; ++p) {
+            panel().txtJmenoHrace[p]->selectAll();
+            panel().txtJmenoHrace[p]->insert(p <= c.typed.size() ? c.typed[p - 1] : QStringLiteral("hráč %1").arg(p));
+        }
+        click(panel().optPocetHracu[c.players]);
+        for (int p = 1; p <= kPlayers; ++p) {
+            EXPECT_EQ(panel().optZacina[p]->text(), c.shown[p - 1]) << "player " << p;
+            EXPECT_EQ(panel().optZacina[p]->accessibleName(), c.shown[p - 1]) << "player " << p;
+        }
+        EXPECT_EQ(panel().optZacina[0]->accessibleName(), QStringLiteral("náhodně"));
+        key(Qt::Key_Escape, QString());
+    }
 }
 
 TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {

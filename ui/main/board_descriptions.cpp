@@ -27,11 +27,14 @@ BoardDescriptions::BoardDescriptions(const Hra& hra, const FrmPanolyControls& co
     setAccessibleName(controls_.imgKostka[0], QStringLiteral("Kostka"));
 }
 
+bool boardKeysAct(const Hra& hra) { return !hra.panel.visible(); }
+
 void BoardDescriptions::describeDie() {
-    const QString text = hra_.personMayThrow()
-                             ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.")
-                         : hra_.dieRolling() ? QStringLiteral("Točí se. Teď nelze hodit.")
-                                             : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board.dieFace());
+    const QString text = !hra_.personMayThrow() ? hra_.dieRolling()
+                                                      ? QStringLiteral("Točí se. Teď nelze hodit.")
+                                                      : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board.dieFace())
+                         : boardKeysAct(hra_) ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.")
+                                              : QStringLiteral("Lze hodit: klepnutím.");
     setAccessibleDescription(controls_.imgKostka[0], text);
 }
 
@@ -45,10 +48,13 @@ void BoardDescriptions::describePiece(int k) {
     if (hra_.personMayMove(k)) {
         const int to = hra_.landingOf(k);
         if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state.Pozice[k], to));
-        where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
-                                "nebo %1 na numerické klávesnici")
-                     .arg(number)
-                     .arg(czechNumberRowKey(number));
+        if (boardKeysAct(hra_))
+            where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
+                                    "nebo %1 na numerické klávesnici")
+                         .arg(number)
+                         .arg(czechNumberRowKey(number));
+        else
+            where += QStringLiteral(". Lze táhnout: klepnutím");
     }
     setAccessibleDescription(piece, where + u'.');
 }

@@ -34,9 +34,10 @@ public:
     void started(int, int) override { describeAll(); }
     void thrown(int, int, unsigned) override { describeDie(); }
     void dieLive(int) override { describeDie(); }
-    // New game stops the die; Escape gives back the held game.
-    void panelOpened() override { describeDie(); }
-    void panelCancelled() override { describeDie(); }
+    // New game stops the die and takes the keys from the board; Escape
+    // gives back the held game and the keys.
+    void panelOpened() override { describeAll(); }
+    void panelCancelled() override { describeAll(); }
     // Every place is known only once the podium has made its last adjustment.
     void ended(const std::array<int, 4>&) override { describePodium(); }
 
@@ -50,6 +51,12 @@ private:
     const Hra& hra_;
     const FrmPanolyControls& controls_;
 };
+
+// Whether the board's keys act now. While the setup panel is open the keys
+// are the panel's (Enter presses START there), and the die and the offered
+// pieces take the mouse only. The key handler, the descriptions and the
+// offer marks' numbers all ask here, so none promises a key that does not act.
+bool boardKeysAct(const Hra& hra);
 
 // Sets a control's accessible name or description only when it changes, so
 // assistive technology hears of real changes only.

@@ -234,13 +234,17 @@ void FrmPanoly::Form_Load() { hra_->board.moveIntro({0, 0}); }
 
 bool FrmPanoly::covered(const QWidget* w) const {
     const Board& model = hra_->board;
-    // Any part under the picture counts: a long name that runs past it is
-    // covered all the same. An empty label has no area; its place decides.
+    // The intro and the podium cover the whole board: any part under them
+    // counts, so a long name that runs past them is covered all the same.
+    // An empty label has no area; its place decides.
     const auto under = [w](const QWidget* cover) {
         return cover->geometry().intersects(w->geometry()) || cover->geometry().contains(w->pos());
     };
+    // The panel covers only what lies under it: a control it covers in part
+    // shows, and takes clicks, where it shows.
+    const auto wholly = [w](const QWidget* cover) { return cover->geometry().contains(w->geometry()); };
     return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0])) ||
-           (hra_->panel.visible() && under(controls_.frmStartHry));
+           (hra_->panel.visible() && wholly(controls_.frmStartHry));
 }
 
 void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(controls_.imgFig[k])); }
@@ -264,7 +268,8 @@ void FrmPanoly::markOffer() {
         const bool offered = hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget);
         if (offered) {
             controls_.imgFig[k]->setPicture(pictures_.markedPiece(ownerOf(k)));
-            marks.push_back({qpoint(hra_->board.piece(k).pos), keyboardUsed_ ? pieceNumber(k) : 0});
+            const bool keyActs = keyboardUsed_ && boardKeysAct(*hra_);
+            marks.push_back({qpoint(hra_->board.piece(k).pos), keyActs ? pieceNumber(k) : 0});
         } else {
             controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         }
@@ -337,7 +342,7 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (hra_->panel.visible() || behindInfo) {
+    if (!boardKeysAct(*hra_) || behindInfo) {
         QMainWindow::keyPressEvent(event);
         return;
     }

@@ -74,9 +74,9 @@ private:
     void layOutBoard();
     void Form_Load();
     void syncAll();
-    // A control under the opaque intro, podium or open setup panel is
-    // hidden: nobody sees it, so neither the mouse nor assistive technology
-    // may find it.
+    // A control under the opaque intro or podium, or wholly under the open
+    // setup panel, is hidden: nobody sees it, so neither the mouse nor
+    // assistive technology may find it.
     bool covered(const QWidget* w) const;
     void showPiece(int k);
     void showUncovered();

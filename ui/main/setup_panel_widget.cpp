@@ -9,6 +9,7 @@
 
 #include "fresh_presses.h"
 #include "modal_guard.h"
+#include "spoken_words.h"
 #include "window_font.h"
 #include "window_layout.h"
 
@@ -258,6 +259,23 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
 }
 
 
+// The starting options name the players as the game's sentences do: two
+// players who would be heard alike ("PC" and "PC", "Jana" and "JANA") carry
+// their side, and a name of spaces is "hráč p".
+void SetupPanelWidget::showStarterCaptions() {
+    const SetupPanel& model = hra_.panel;
+    std::array<std::string, kPlayers + 1> names;
+    for (int p = 1; p <= kPlayers; ++p) names[p] = model.starterCaption(p);
+    for (int i = 0; i <= kPlayers; ++i) {
+        const QString caption = i == 0 ? qs(model.starterCaption(0)) : toldApart(names, model.playerCount(), i);
+        // A name is shown as typed: an ampersand in it is no access key.
+        QString shown = caption;
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (optZacina[i]->text() != shown) optZacina[i]->setText(shown);
+        if (optZacina[i]->accessibleName() != caption) optZacina[i]->setAccessibleName(caption);
+    }
+}
+
 void SetupPanelWidget::syncAll() {
     const bool wasWriting = writing_;
     writing_ = true;
@@ -297,6 +315,8 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
             optPocetHracu[p]->setChecked(model.playerCount() == p);
             optPocetHracu[p]->setEnabled(model.playerCountEnabled(p));
         }
+        // Who takes part decides which names must be told apart.
+        showStarterCaptions();
         break;
     case PanelPart::Name: {
         QLineEdit* box = txtJmenoHrace[index];
@@ -314,9 +334,8 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
         for (int i = 0; i <= kPlayers; ++i) {
             optZacina[i]->setChecked(model.starter() == i);
             optZacina[i]->setEnabled(model.starterEnabled(i));
-            // A name is shown as typed: an ampersand in it is no access key.
-            optZacina[i]->setText(qs(model.starterCaption(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
         }
+        showStarterCaptions();
         break;
     }
     writing_ = wasWriting;

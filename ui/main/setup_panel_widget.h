@@ -64,6 +64,7 @@ private:
     void place(QWidget* control, Rect at, const QFont& font, Sized sized = Sized::ByPlace);
     QRadioButton* option(const QString& caption, Rect at, QButtonGroup* group, int id, QWidget* container);
     void syncAll();
+    void showStarterCaptions();
     // Hands a person's input to the game, unless a modal window is open (a
     // screen reader's Press and Toggle reach a control past it); the
     // controls then show the panel's state again.

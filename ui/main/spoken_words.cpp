@@ -10,9 +10,10 @@ namespace panoly {
 
 namespace {
 
-// The name alone, as the player typed it, without the spaces around it.
-QString bareName(const Hra& hra, int player) {
-    const QString name = QString::fromStdString(hra.playerName(player)).trimmed();
+// A name without the spaces around it, or "hráč p" where that leaves
+// nothing to say.
+QString bareName(const std::string& typed, int player) {
+    const QString name = QString::fromStdString(typed).trimmed();
     return name.isEmpty() ? QString::fromStdString(defaultPlayerName(player)) : name;
 }
 
@@ -25,13 +26,19 @@ const std::array<QString, kPlayers + 1> kPlaysAs{
 
 }  // namespace
 
-QString playerName(const Hra& hra, int player) {
-    const QString name = bareName(hra, player);
+QString toldApart(const std::array<std::string, kPlayers + 1>& names, int players, int player) {
+    const QString name = bareName(names[player], player);
     const QString heardName = heard(name);
-    for (int other = 1; other <= hra.state.PocetHracu; ++other)
-        if (other != player && heard(bareName(hra, other)) == heardName)
+    for (int other = 1; other <= players; ++other)
+        if (other != player && heard(bareName(names[other], other)) == heardName)
             return name + u' ' + kPlaysAs[player];
     return name;
+}
+
+QString playerName(const Hra& hra, int player) {
+    std::array<std::string, kPlayers + 1> names;
+    for (int p = 1; p <= kPlayers; ++p) names[p] = hra.playerName(p);
+    return toldApart(names, hra.state.PocetHracu, player);
 }
 
 QString playerTitle(const Hra& hra, int player) {

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <string>
+
+#include "geometry.h"
 
 namespace panoly {
 
@@ -16,6 +20,9 @@ class Hra;
 // who bears a name: every verb after it is in a form that has no gender
 // (the present tense).
 QString playerName(const Hra& hra, int player);
+// The same of player `player` among `names` (1..4) of whom the first
+// `players` take part: the running game's, or the panel's before START.
+QString toldApart(const std::array<std::string, kPlayers + 1>& names, int players, int player);
 // The player's name, with "počítač" in front for a computer player.
 QString playerTitle(const Hra& hra, int player);
 // Every place of a game that is over, in order: "1. místo: Eliška, 2. místo: Petr".

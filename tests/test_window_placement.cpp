@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
 
 #include "frm_panoly.h"
 #include "name_label.h"
@@ -293,6 +296,69 @@ TEST_F(WindowOnItsScreen, OnAnotherScreenTheBoardFitsAgainMidGame) {
     }
     clickOnScreen(ui().imgFig[3]);
     EXPECT_EQ(events.lastMoved, 3);
+}
+
+// The screen the window is on changes under it: a new resolution, a panel
+// that comes, the old resolution back. After each the whole window lies on
+// the screen at the largest board that fits, and the board shows whole again
+// at its own size when the screen holds it.
+TEST_F(WindowOnItsScreen, TheScreenChangesUnderTheWindow) {
+    QScreen* screen = window.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect geometry = screen->geometry();
+    const QRect area = screen->availableGeometry();
+    const double ratio = screen->devicePixelRatio();
+    const int fullBoard = board->width();
+    // Platform changes come in the screen's device pixels.
+    const auto change = [&](const QRect& to, const QRect& toArea) {
+        const auto native = [ratio](const QRect& r) {
+            return QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)),
+                         QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
+        };
+        QWindowSystemInterface::handleScreenGeometryChange(screen, native(to), native(toArea));
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    struct Restore {
+        std::function<void()> back;
+        ~Restore() { back(); }
+    } restore{[&] { change(geometry, area); }};
+
+    // The whole frame on the screen, and a board 2 px larger would not fit.
+    const auto fitsWhole = [&](const char* step) {
+        const QRect now = screen->availableGeometry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return now.contains(window.frameGeometry()); }, 3000))
+            << step << ": the window in " << now.width() << "x" << now.height() << " at " << now.x() << "," << now.y();
+        const QRect frame = window.frameGeometry();
+        if (board->width() < kBoardSize)
+            EXPECT_TRUE(frame.height() + 2 > now.height() || frame.width() + 2 > now.width()) << step;
+    };
+
+    const QRect small(geometry.topLeft(), QSize(512, 300));  // 1024 x 600 at a scale of 2
+    change(small, small);
+    fitsWhole("a small screen");
+    if (small.height() < area.height()) EXPECT_LT(board->width(), fullBoard);
+
+    const QRect withPanel = small.adjusted(0, small.height() / 10, 0, 0);
+    change(small, withPanel);
+    fitsWhole("a panel on top");
+
+    change(geometry, area);
+    fitsWhole("the large screen again");
+    EXPECT_EQ(board->width(), fullBoard) << "the board at the size it had";
+
+    // Moved near a corner, then the work area shrinks a little: the window
+    // moves in by what it must, at the same size.
+    const QRect frame = window.frameGeometry();
+    const QRect shrunk = area.adjusted(0, 0, -40, -40);
+    if (shrunk.width() >= frame.width() + 4 && shrunk.height() >= frame.height() + 4) {
+        window.move(area.right() - frame.width() - 2, area.bottom() - frame.height() - 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 3000));
+        change(geometry, shrunk);
+        fitsWhole("a smaller work area");
+        EXPECT_EQ(board->width(), fullBoard);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().right() == shrunk.right(); }, 3000))
+            << "moved in to the new edge, not centred";
+    }
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    fitToScreen(/*place=*/true);
+    fitToScreen(Placement::Centred);
 }
 
-void FrmPanoly::fitToScreen(bool place) {
+void FrmPanoly::fitToScreen(Placement placement) {
     const QWindow* window = windowHandle();
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -79,19 +79,33 @@ void FrmPanoly::fitToScreen(bool place) {
     // taken as none; once the frame comes, the window fits and opens
     // centred again, with it.
     const QMargins frame = window ? window->frameMargins() : QMargins();
-    if (frame != frameWhenPlaced_) place = true;
-    const BoardScale scale(boardFactorToFit(screen->availableGeometry(),
-                                            frame + QMargins(0, menuBar()->sizeHint().height(), 0, 0), kBoardSize));
+    if (frame != frameWhenPlaced_) placement = Placement::Centred;
+    const QRect available = screen->availableGeometry();
+    const BoardScale scale(
+        boardFactorToFit(available, frame + QMargins(0, menuBar()->sizeHint().height(), 0, 0), kBoardSize));
     if (scale != scale_) {
         scale_ = scale;
         layOutBoard();
         syncAll();
-        place = true;
+        placement = Placement::Centred;
     }
-    if (!place) return;
+    if (placement == Placement::Kept) return;
     adjustSize();
     frameWhenPlaced_ = frame;
-    move(windowPosition(screen->availableGeometry(), frameGeometry().size()));
+    const QPoint to = placement == Placement::Centred ? windowPosition(available, frameGeometry().size())
+                                                      : positionInside(available, frameGeometry());
+    if (to != frameGeometry().topLeft()) move(to);
+}
+
+void FrmPanoly::watchScreen(QScreen* screen) {
+    for (QMetaObject::Connection* c : {&screenGeometry_, &screenArea_, &screenDpi_}) disconnect(*c);
+    if (!screen) return;
+    // A new resolution, a panel that comes or goes, a new scale: the window
+    // fits the screen again and stays on it.
+    const auto refit = [this] { fitToScreen(Placement::KeptInside); };
+    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, refit);
+    screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, refit);
+    screenDpi_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this, refit);
 }
 
 void FrmPanoly::layOutBoard() {
@@ -118,16 +132,20 @@ void FrmPanoly::layOutBoard() {
 
 void FrmPanoly::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitToScreen(/*place=*/false);
+    fitToScreen(Placement::Kept);
 }
 
 void FrmPanoly::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!screenWatched_ && windowHandle()) {
         screenWatched_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(/*place=*/false); });
+        watchScreen(windowHandle()->screen());
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            fitToScreen(Placement::Kept);
+        });
     }
-    fitToScreen(/*place=*/false);
+    fitToScreen(Placement::Kept);
 }
 
 FrmPanoly::~FrmPanoly() {

@@ -64,10 +64,17 @@ private:
     void buildMenu();
     void buildBoard();
     void stackControls();
+    // Where the window goes when it fits its screen again: where it is
+    // (the user put it there), inside the screen's available area with the
+    // least move (the screen changed under it), or centred.
+    enum class Placement { Kept, KeptInside, Centred };
     // The board at the largest scale, up to its own size, at which the whole
     // window fits its screen's available area; a new scale or a new frame
-    // lays the board out again and centres the window, as does `place`.
-    void fitToScreen(bool place);
+    // lays the board out again and centres the window.
+    void fitToScreen(Placement placement);
+    // The screen's size, available area and scale are watched on the
+    // screen the window is on.
+    void watchScreen(QScreen* screen);
     // Every control of the board at its place and size at `scale_`, its
     // pictures and fonts with it. The pieces, the intro and the podium move
     // where the game puts them (boardChanged).
@@ -99,6 +106,7 @@ private:
     BoardScale scale_;
     QMargins frameWhenPlaced_;  // the window frame the window was last centred with
     bool screenWatched_ = false;
+    QMetaObject::Connection screenGeometry_, screenArea_, screenDpi_;
 };
 
 }  // namespace panoly

@@ -10,6 +10,12 @@ QPoint windowPosition(const QRect& available, const QSize& frame) {
     return available.topLeft() + QPoint(spareWidth / 2, spareHeight / 2);
 }
 
+QPoint positionInside(const QRect& available, const QRect& frame) {
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
 double boardFactorToFit(const QRect& available, const QMargins& around, int board) {
     const int width = available.width() - around.left() - around.right();
     const int height = available.height() - around.top() - around.bottom();

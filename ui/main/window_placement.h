@@ -16,6 +16,11 @@ namespace panoly {
 // or close it.
 QPoint windowPosition(const QRect& available, const QSize& frame);
 
+// The top-left corner that brings a window frame at `frame` inside the
+// available area with the least move: where it lies inside already, it
+// stays. A frame larger than the area keeps its top and left edges on it.
+QPoint positionInside(const QRect& available, const QRect& frame);
+
 // The factor the board shows at so that the whole window fits the screen's
 // available area: 1 where it fits as it is, else the largest that fits.
 // `around` is what the window has around its square board of `board`

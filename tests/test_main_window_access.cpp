@@ -430,7 +430,7 @@ TEST_F(Access, EveryVisibleControlHasAName) {
 
 // A name long enough to run past the board's edge: its label is still under
 // the intro, so nobody sees it, clicks it or hears it.
-TEST_F(Access, ALabelRunningPastTheBoardIsCoveredByTheIntro) {
+TEST_F(Access, ALongLabelStaysOnTheBoardAndIsCoveredByTheIntro) {
     ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     for (int p = 1; p <= kPlayers; ++p) {
@@ -440,10 +440,9 @@ TEST_F(Access, ALabelRunningPastTheBoardIsCoveredByTheIntro) {
         QTest::keyClicks(box, QString(60, u'W'));
         QLabel* label = ui().lblJmenoHrace[p];
         ASSERT_EQ(label->text(), QString(60, u'W'));
-        ASSERT_GT(label->geometry().right(), kBoardSize) << "player " << p << ": the caption runs past the board";
+        EXPECT_LE(label->geometry().right(), kBoardSize - 1) << "player " << p << ": the name is shortened";
         EXPECT_FALSE(label->isVisible()) << "player " << p;
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->state().invisible) << "player " << p;
-        EXPECT_NE(ui().boardWidget->childAt(kBoardSize - 2, label->y() + label->height() / 2), label);
     }
 }
 

@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "board_keys.h"
 #include "frm_borvan.h"
@@ -21,6 +23,7 @@
 #include "layout_keys.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
+#include "name_label.h"
 #include "window_fixture.h"
 
 namespace panoly {
@@ -168,6 +171,58 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Range(1, kPlayers + 1));
+
+// Long names never cover each other nor leave the window, at every board
+// factor the fit can choose: a name that would reach its neighbour or the
+// edge shows shortened with "…", whole in its tooltip and accessible name.
+// A name that fits shows as it is, no tooltip.
+TEST_F(Setups, LongNamesAreShortenedWhereTheyWouldCollide) {
+    const QStringList names{QStringLiteral("Maximilian Alexandr Hohenzollern-Sigmaringen"),
+                            QStringLiteral("Bartolomej Vsemilovsky z Adlerovych hor"),
+                            QStringLiteral("Eva"), QStringLiteral("Wolfgang Amadeus Mozart-Salzburgsky")};
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    for (int p = 1; p <= kPlayers; ++p) typeName(p, names[p - 1]);
+    click(panel().cmdStart);
+    QScreen* screen = window.screen();
+    const QRect geometry = screen->geometry();
+    const double ratio = screen->devicePixelRatio();
+    const auto setScreen = [&](const QSize& size) {
+        const QRect to(geometry.topLeft(), size);
+        const QRect native(QPoint(qRound(to.x() * ratio), qRound(to.y() * ratio)), to.size() * ratio);
+        QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    for (const QSize size : {geometry.size(), QSize(1024, 600), QSize(700, 450), QSize(512, 300), QSize(300, 200)}) {
+        setScreen(size);
+        const double factor = window.boardScale().factor();
+        SCOPED_TRACE(factor);
+        std::array<QRect, kPlayers + 1> texts{};
+        for (int p = 1; p <= kPlayers; ++p) {
+            auto* label = static_cast<NameLabel*>(ui().lblJmenoHrace[p]);
+            EXPECT_EQ(label->text(), names[p - 1]);
+            const bool shortened = label->shownText() != names[p - 1];
+            EXPECT_EQ(label->toolTip(), shortened ? names[p - 1] : QString()) << "player " << p;
+            if (shortened) EXPECT_TRUE(label->shownText().endsWith(u'…')) << "player " << p;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), names[p - 1]);
+            EXPECT_LE(label->geometry().right(), ui().boardWidget->width() - 1) << "player " << p << " stays in the window";
+            texts[p] = label->contentsRect().translated(label->pos());
+            texts[p].setWidth(label->fontMetrics().horizontalAdvance(label->shownText()));
+        }
+        EXPECT_EQ(static_cast<NameLabel*>(ui().lblJmenoHrace[3])->shownText(), QStringLiteral("Eva"));
+        EXPECT_TRUE(ui().lblJmenoHrace[3]->toolTip().isEmpty());
+        EXPECT_FALSE(ui().lblJmenoHrace[1]->geometry().intersects(ui().lblJmenoHrace[2]->geometry()));
+        EXPECT_FALSE(ui().lblJmenoHrace[4]->geometry().intersects(ui().lblJmenoHrace[3]->geometry()));
+        EXPECT_LT(texts[1].right(), texts[2].left());
+        EXPECT_LT(texts[4].right(), texts[3].left());
+    }
+    setScreen(geometry.size());
+    // A short name on its own looks as a plain label of it does.
+    QLabel plain(QStringLiteral("Eva"));
+    plain.setFont(ui().lblJmenoHrace[3]->font());
+    plain.setContentsMargins(ui().lblJmenoHrace[3]->contentsMargins());
+    EXPECT_EQ(ui().lblJmenoHrace[3]->size(), plain.sizeHint());
+}
 
 // --- F2 and Enter -------------------------------------------------------------
 

@@ -173,6 +173,12 @@ TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
                  ui().mnuNovaHra->trigger();
              }
          }},
+        {"the chosen starter disabled by a smaller count",
+         [this] {
+             click(panel().optPocetHracu[3]);
+             click(panel().optZacina[3]);
+             click(panel().optPocetHracu[1]);
+         }},
         {"START then New game",
          [this] {
              click(panel().optPocetHracu[3]);
@@ -202,7 +208,7 @@ TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
                 if (opt->isChecked()) selected = opt;
             }
             EXPECT_EQ(inGroup, 1) << "one stop in the group " << (group == &panel().optZacina ? "who starts" : "count");
-            EXPECT_TRUE(selected && stopsAt(selected)) << "the stop is the selected option";
+            if (selected && selected->isEnabled()) EXPECT_TRUE(stopsAt(selected)) << "the stop is the selected option";
         }
         keyClick(Qt::Key_Escape);
     }

@@ -60,13 +60,14 @@ std::vector<Action> randomActions(std::uint64_t seed, int count) {
         else if (r < 60) out.push_back({Kind::Computer, roll(6)});
         else if (r < 64) out.push_back({Kind::Starts, roll(6) - 1});
         else if (r < 67) out.push_back({Kind::Name, roll(6), roll(static_cast<int>(oddNames().size()))});
-        else if (r < 80) out.push_back({Kind::Start});
-        else if (r < 87) out.push_back({Kind::NewGame});
-        else if (r < 90) out.push_back({Kind::ClosePanel});
-        else if (r < 94) out.push_back({Kind::InfoOpen});
-        else if (r < 97) out.push_back({Kind::InfoClose});
-        else if (r < 99) out.push_back({Kind::Key, roll(64)});
-        else out.push_back({Kind::Access, roll(40)});
+        else if (r < 78) out.push_back({Kind::Start});
+        else if (r < 85) out.push_back({Kind::NewGame});
+        else if (r < 88) out.push_back({Kind::ClosePanel});
+        else if (r < 91) out.push_back({Kind::InfoOpen});
+        else if (r < 93) out.push_back({Kind::InfoClose});
+        else if (r < 98) out.push_back({Kind::Key, roll(64), roll(8)});
+        else if (r < 99) out.push_back({Kind::Access, roll(40)});
+        else out.push_back({Kind::Screen, roll(4)});
     }
     return out;
 }
@@ -86,7 +87,8 @@ std::string describe(const Action& a) {
     case Kind::InfoOpen: return "Info open";
     case Kind::InfoClose: return "Info close";
     case Kind::Wait: return "wait " + arg + " ms";
-    case Kind::Key: return "key " + arg;
+    case Kind::Key: return "key " + arg + " in manner " + std::to_string(a.value);
+    case Kind::Screen: return "screen " + arg;
     case Kind::Access: return "accessibility action on control " + arg;
     }
     return "?";

@@ -23,8 +23,10 @@ enum class Kind {
     InfoOpen,    // Info
     InfoClose,   // a key or click on the Info window
     Wait,        // arg milliseconds pass
-    Key,         // board key arg of boardKeys() (a layout's number row or keypad, Space, Enter, S, O)
+    Key,         // a key as the platform sends it, in the manner `value` (see the window target): a tap,
+                 // a hold, a double press of board key arg, or Tab, an arrow, Enter, Escape, Space
     Access,      // a screen reader's action on control arg (see the window target), also past Info
+    Screen,      // the window's screen takes size arg (see the window target)
 };
 
 struct Action {

@@ -151,6 +151,8 @@ FrmBorvan* FrmBorvan::open(TimerDriver& timers, const QWidget* over) {
     if (over) {
         w->winId();
         if (QWindow* parent = over->window()->windowHandle()) w->windowHandle()->setTransientParent(parent);
+        w->owner_ = const_cast<QWidget*>(over)->window();
+        w->ownerFocus_ = w->owner_->focusWidget();
     }
     w->show();
     w->activateWindow();
@@ -159,19 +161,10 @@ FrmBorvan* FrmBorvan::open(TimerDriver& timers, const QWidget* over) {
 }
 
 void execInfo(TimerDriver& timers, const QWidget* over) {
-    QPointer<QWidget> owner = over ? const_cast<QWidget*>(over)->window() : nullptr;
-    // The control that has the keyboard gets it back, with its cursor.
-    QPointer<QWidget> hadFocus = owner ? owner->focusWidget() : nullptr;
     QPointer<FrmBorvan> w = FrmBorvan::open(timers, over);
     QEventLoop loop;
     QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (w) loop.exec();
-    // Also where no window manager hands the keyboard back.
-    if (owner) {
-        owner->activateWindow();
-        QWidget* focus = hadFocus && hadFocus->isVisible() && hadFocus->isEnabled() ? hadFocus.data() : owner.data();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 // Background clicks: press and release on the window itself, where no
@@ -238,6 +231,14 @@ void FrmBorvan::paintEvent(QPaintEvent* e) {
 
 void FrmBorvan::dismiss() {
     hide();
+    // The keyboard goes back to the control that had it, with its cursor,
+    // also where no window manager hands it back.
+    if (owner_) {
+        owner_->activateWindow();
+        QWidget* focus = ownerFocus_ && ownerFocus_->isVisible() && ownerFocus_->isEnabled() ? ownerFocus_.data()
+                                                                                              : owner_.data();
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
     deleteLater();
 }
 

@@ -3,6 +3,7 @@
 // `InfoAnimation` and hands it the window's clicks and keys.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -34,7 +35,8 @@ public:
     QColor backgroundColour() const;
 
     // Creates, loads and shows the window application-modal, and returns at
-    // once; the window deletes itself when it closes.
+    // once; the window deletes itself when it closes, and the control of
+    // `over`'s window that had the keyboard gets it back.
     static FrmBorvan* open(TimerDriver& timers, const QWidget* over = nullptr);
 
 protected:
@@ -61,12 +63,14 @@ private:
     std::array<QWidget*, kControls> controls_{};
     QPlainTextEdit* txtText_ = nullptr;
     bool pressedOnBackground_ = false;
+    // The window Info opened over and its control that had the keyboard.
+    QPointer<QWidget> owner_;
+    QPointer<QWidget> ownerFocus_;
 };
 
 // The main window's Info command: loads the Info window, shows it
 // application-modal and returns once it has closed. The caller's timers keep
 // ticking meanwhile (a local event loop runs), but its windows take no input.
-// The control of `over`'s window that had the keyboard gets it back.
 void execInfo(TimerDriver& timers, const QWidget* over = nullptr);
 
 }  // namespace panoly::info

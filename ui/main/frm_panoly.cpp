@@ -28,6 +28,17 @@ const std::array<QColor, 5> kNameLabelColours{{{}, {255, 255, 0}, {0, 192, 0}, {
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
 
+// Where each player's name must end, in the board's pixels: before the next
+// name on its row, with a gap as wide as two edges, or before the window's
+// right edge.
+constexpr std::array<int, kPlayers + 1> kNameEnds{{
+    0,
+    kNameLabelPlace[2].x - 4 * NameLabel::kEdge,
+    kBoardSize - NameLabel::kEdge,
+    kBoardSize - NameLabel::kEdge,
+    kNameLabelPlace[3].x - 4 * NameLabel::kEdge,
+}};
+
 }  // namespace
 
 FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
@@ -120,7 +131,8 @@ void FrmPanoly::layOutBoard() {
         auto* label = static_cast<NameLabel*>(controls_.lblJmenoHrace[p]);  // made as one
         label->setFont(nameFont);
         label->setScale(scale_.factor());
-        label->adjustSize();
+        label->setTextWidthLimit(scale_.length(kNameEnds[p]) - scale_.length(kNameLabelPlace[p].x));
+        label->fitText();
         label->placeText(scale_.point(kNameLabelPlace[p]));
     }
     for (PictureBox* cover : {controls_.picUvod, controls_.picStupne[0]})
@@ -227,12 +239,13 @@ void FrmPanoly::stackControls() {
     // Back to front: images and labels first, then boxes and frames in front
     // of all of them. So the podium slots lie on the podium, the panel on the
     // intro and podium pictures, a piece covers the die where they meet, and
-    // the keys' numbers lie over the pieces.
+    // the keys' numbers lie over the pieces and over the names, which never
+    // hide one.
     controls_.imgKostka[0]->raise();
     for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->raise();
-    controls_.boardWidget->numbersLayer()->raise();
     for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->raise();
     for (int p : {1, 2, 4, 3}) controls_.lblJmenoHrace[p]->raise();
+    controls_.boardWidget->numbersLayer()->raise();
     controls_.picStupne[0]->raise();
     controls_.picUvod->raise();
     controls_.frmStartHry->raise();
@@ -320,11 +333,11 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         break;
     }
     case BoardPart::Label: {
-        QLabel* label = controls_.lblJmenoHrace[index];
+        auto* label = static_cast<NameLabel*>(controls_.lblJmenoHrace[index]);  // made as one
         const QString caption = QString::fromStdString(model.labelCaption(index));
         if (label->text() != caption) {
             label->setText(caption);
-            label->adjustSize();  // grows to the right, keeps its left and top
+            label->fitText();  // grows to the right up to its limit, keeps its left and top
             // The pieces and the podium name the player; the blink changes
             // only the label's visibility, which they do not read.
             descriptions_->describePlayer(index);

@@ -41,6 +41,8 @@ public:
     // the widgets it points to are live) and the game the window shows.
     const FrmPanolyControls& controls() const { return controls_; }
     Hra& hra() { return *hra_; }
+    // The scale the board shows at on its screen.
+    const BoardScale& boardScale() const { return scale_; }
 
 protected:
     // The board's keys, while the panel and the Info window are closed:

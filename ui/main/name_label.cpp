@@ -36,9 +36,40 @@ QColor NameLabel::edgeFor(const QColor& text) {
     return contrast(text, Qt::black) >= contrast(text, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+void NameLabel::setTextWidthLimit(int pixels) {
+    if (limit_ == pixels) return;
+    limit_ = pixels;
+    fitText();
+}
+
+QString NameLabel::shownText() const {
+    if (limit_ <= 0) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, limit_);
+}
+
+void NameLabel::fitText() {
+    const QString shown = shownText();
+    const QString tip = shown == text() ? QString() : text();
+    if (toolTip() != tip) setToolTip(tip);
+    adjustSize();
+}
+
+// A name that shows whole is as large as a plain label makes it; a
+// shortened one as its shortened text.
+QSize NameLabel::sizeHint() const {
+    const QString shown = shownText();
+    QSize hint = QLabel::sizeHint();
+    if (shown != text()) {
+        const QMargins m = contentsMargins();
+        hint.setWidth(m.left() + fontMetrics().horizontalAdvance(shown) + m.right());
+    }
+    return hint;
+}
+
 void NameLabel::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawnText_ != text() || drawn_.deviceIndependentSize() != QSizeF(size()) ||
+    const QString shown = shownText();
+    if (drawn_.isNull() || drawnText_ != shown || drawn_.deviceIndependentSize() != QSizeF(size()) ||
         drawn_.devicePixelRatio() != ratio) {
         drawn_ = QPixmap(size() * ratio);
         drawn_.setDevicePixelRatio(ratio);
@@ -50,11 +81,11 @@ void NameLabel::paintEvent(QPaintEvent*) {
         const QFontMetrics metrics(font());
         const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
         QPainterPath letters;
-        letters.addText(QPointF(area.left(), baseline), font(), text());
+        letters.addText(QPointF(area.left(), baseline), font(), shown);
         const QColor colour = palette().color(QPalette::WindowText);
         painter.strokePath(letters, QPen(edgeFor(colour), 2.0 * edge_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(letters, colour);
-        drawnText_ = text();
+        drawnText_ = shown;
     }
     QPainter(this).drawPixmap(0, 0, drawn_);
 }

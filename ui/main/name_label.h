@@ -30,6 +30,18 @@ public:
     void setScale(double factor);
     // Moves the label so that its text's top-left corner lies at `topLeft`.
     void placeText(QPoint topLeft) { move(topLeft - contentsRect().topLeft()); }
+    // The widest the name may show, in the widget's pixels, before it would
+    // reach its neighbour or the window's edge; 0 for no limit. A longer
+    // name shows shortened with "…", and whole in the tooltip (its
+    // accessible name and every sentence say it whole).
+    void setTextWidthLimit(int pixels);
+    // The name as it shows, whole or shortened.
+    QString shownText() const;
+    // The label as large as the name as it shows, its tooltip with it; called
+    // whenever the text, font or limit changes.
+    void fitText();
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +49,7 @@ protected:
 
 private:
     double edge_ = kEdge;
+    int limit_ = 0;
     QPixmap drawn_;
     QString drawnText_;
 };

@@ -170,8 +170,10 @@ void SetupPanelWidget::build() {
 
     // Names first, then the count, the computer boxes, who starts, START.
     QWidget* previous = txtJmenoHrace[1];
-    auto chain = [&previous](QWidget* next) {
+    tabChain_.push_back(previous);
+    auto chain = [this, &previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
+        tabChain_.push_back(next);
         previous = next;
     };
     for (int p = 2; p <= kPlayers; ++p) chain(txtJmenoHrace[p]);
@@ -228,15 +230,24 @@ void SetupPanelWidget::keyPressEvent(QKeyEvent* event) {
     QGroupBox::keyPressEvent(event);
 }
 
-// Tab and Shift+Tab stop once in each option group, on its selected option
-// (on any of its enabled options when the selected one is disabled), as in
-// any dialog; the arrow keys move within a group. The group decides, not an
-// option's own Tab focus: Qt hands that to the option focused last, which
-// after Escape gave the selection back is no longer the selected one.
+// An option group's one Tab stop: its selected option, or where that is
+// disabled, its first enabled option in the Tab order; none when all are
+// disabled. The group decides, not an option's own Tab focus: Qt hands that
+// to the option focused last, which after Escape gave the selection back is
+// no longer the selected one.
+const QWidget* SetupPanelWidget::tabStopOf(const QButtonGroup* group) const {
+    const QAbstractButton* selected = group->checkedButton();
+    if (selected && selected->isEnabled()) return selected;
+    for (const QWidget* w : tabChain_)
+        if (groupOf(w) == group && w->isEnabled()) return w;
+    return nullptr;
+}
+
+// Tab and Shift+Tab stop once in each option group, as in any dialog; the
+// arrow keys move within a group.
 bool SetupPanelWidget::focusNextPrevChild(bool next) {
     QWidget* from = focusWidget();
     if (!from || !isAncestorOf(from)) return QGroupBox::focusNextPrevChild(next);
-    const QButtonGroup* fromGroup = groupOf(from);
     QWidget* w = from;
     // The chain runs through the whole window; past the panel's last control
     // it comes round to its first.
@@ -246,12 +257,7 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
         if (!isAncestorOf(w)) continue;
         if (!w->isEnabled() || !w->isVisibleTo(this)) continue;
         const QButtonGroup* group = groupOf(w);
-        if (!group && !(w->focusPolicy() & Qt::TabFocus)) continue;
-        if (group) {
-            const QAbstractButton* selected = group->checkedButton();
-            const bool selectedUsable = selected && selected->isEnabled();
-            if (selectedUsable ? w != selected : group == fromGroup) continue;
-        }
+        if (group ? w != tabStopOf(group) : !(w->focusPolicy() & Qt::TabFocus)) continue;
         w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }

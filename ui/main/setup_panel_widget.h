@@ -75,11 +75,13 @@ private:
     void optionToggled(QAbstractButton* button, bool checked, const std::function<void()>& click);
     // Enter and Escape, whichever of the panel's controls has the keyboard.
     bool panelKey(QKeyEvent* event);
+    const QWidget* tabStopOf(const QButtonGroup* group) const;
 
     Hra& hra_;
     std::function<void()> shownChanged_;
     bool writing_ = false;  // the panel writes its controls from the game's state
     std::vector<Placed> placed_;
+    std::vector<QWidget*> tabChain_;  // the panel's controls in Tab order
     QStyle* style_ = nullptr;  // the scaled style, while the board is smaller
 };
 

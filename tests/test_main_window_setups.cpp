@@ -203,7 +203,9 @@ TEST_F(Setups, LongNamesAreShortenedWhereTheyWouldCollide) {
             EXPECT_EQ(label->text(), names[p - 1]);
             const bool shortened = label->shownText() != names[p - 1];
             EXPECT_EQ(label->toolTip(), shortened ? names[p - 1] : QString()) << "player " << p;
-            if (shortened) EXPECT_TRUE(label->shownText().endsWith(u'…')) << "player " << p;
+            if (shortened) {
+                EXPECT_TRUE(label->shownText().endsWith(u'…')) << "player " << p;
+            }
             EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), names[p - 1]);
             EXPECT_LE(label->geometry().right(), ui().boardWidget->width() - 1) << "player " << p << " stays in the window";
             texts[p] = label->contentsRect().translated(label->pos());

@@ -195,8 +195,12 @@ TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
         const std::vector<QWidget*> stops = tabStops();
         const auto stopsAt = [&stops](const QWidget* w) { return std::count(stops.begin(), stops.end(), w) > 0; };
         for (int p = 1; p <= kPlayers; ++p) {
-            if (panel().txtJmenoHrace[p]->isEnabled()) EXPECT_TRUE(stopsAt(panel().txtJmenoHrace[p])) << "name " << p;
-            if (panel().chkPCHrac[p]->isEnabled()) EXPECT_TRUE(stopsAt(panel().chkPCHrac[p])) << "PC " << p;
+            if (panel().txtJmenoHrace[p]->isEnabled()) {
+                EXPECT_TRUE(stopsAt(panel().txtJmenoHrace[p])) << "name " << p;
+            }
+            if (panel().chkPCHrac[p]->isEnabled()) {
+                EXPECT_TRUE(stopsAt(panel().chkPCHrac[p])) << "PC " << p;
+            }
         }
         EXPECT_TRUE(stopsAt(panel().cmdStart));
         for (const auto* group : {&panel().optPocetHracu, &panel().optZacina}) {
@@ -208,7 +212,9 @@ TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
                 if (opt->isChecked()) selected = opt;
             }
             EXPECT_EQ(inGroup, 1) << "one stop in the group " << (group == &panel().optZacina ? "who starts" : "count");
-            if (selected && selected->isEnabled()) EXPECT_TRUE(stopsAt(selected)) << "the stop is the selected option";
+            if (selected && selected->isEnabled()) {
+                EXPECT_TRUE(stopsAt(selected)) << "the stop is the selected option";
+            }
         }
         keyClick(Qt::Key_Escape);
     }

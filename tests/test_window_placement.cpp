@@ -329,14 +329,17 @@ TEST_F(WindowOnItsScreen, TheScreenChangesUnderTheWindow) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return now.contains(window.frameGeometry()); }, 3000))
             << step << ": the window in " << now.width() << "x" << now.height() << " at " << now.x() << "," << now.y();
         const QRect frame = window.frameGeometry();
-        if (board->width() < kBoardSize)
+        if (board->width() < kBoardSize) {
             EXPECT_TRUE(frame.height() + 2 > now.height() || frame.width() + 2 > now.width()) << step;
+        }
     };
 
     const QRect small(geometry.topLeft(), QSize(512, 300));  // 1024 x 600 at a scale of 2
     change(small, small);
     fitsWhole("a small screen");
-    if (small.height() < area.height()) EXPECT_LT(board->width(), fullBoard);
+    if (small.height() < area.height()) {
+        EXPECT_LT(board->width(), fullBoard);
+    }
 
     const QRect withPanel = small.adjusted(0, small.height() / 10, 0, 0);
     change(small, withPanel);

@@ -440,11 +440,19 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
     EXPECT_EQ(hra().panel.name(1), shown(name).toStdString());
     EXPECT_EQ(ui().lblJmenoHrace[1]->text(), shown(name));
     EXPECT_EQ(ui().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
-    // Two players of one name: each option carries its side after the name.
+    // Two players of one name: each option carries its side after the name,
+    // shortened where it is longer than the option.
+    const QString bare = shown(name).trimmed();
+    const QString whole = bare.isEmpty() ? QStringLiteral("hráč 1") : bare + QStringLiteral(" za žluté");
+    EXPECT_EQ(panel.optZacina[1]->accessibleName(), whole);
     QString caption = panel.optZacina[1]->text();
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
-    const QString bare = shown(name).trimmed();
-    EXPECT_EQ(caption, (bare.isEmpty() ? QStringLiteral("hráč 1") : bare + QStringLiteral(" za žluté")));
+    if (panel.optZacina[1]->toolTip().isEmpty()) {
+        EXPECT_EQ(caption, whole);
+    } else {
+        EXPECT_EQ(panel.optZacina[1]->toolTip(), whole);
+        EXPECT_TRUE(caption.endsWith(u'…'));
+    }
     EXPECT_NE(panel.optZacina[1]->accessibleName(), panel.optZacina[2]->accessibleName());
     QTest::mouseClick(panel.chkPCHrac[2], Qt::LeftButton);
     QTest::mouseClick(panel.cmdStart, Qt::LeftButton);

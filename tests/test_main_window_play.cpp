@@ -49,7 +49,11 @@ TEST_F(Play, TheComputerBoxAndANameReachOptionAndBoardLabel) {
     // Typed character by character, as a keyboard with Czech letters would.
     typeName(1, QStringLiteral("Dlouhé jméno hráčky Žofie"));
     QLineEdit* box = panel().txtJmenoHrace[1];
-    EXPECT_EQ(panel().optZacina[1]->text(), "Dlouhé jméno hráčky Žofie");
+    // Longer than its option: shortened there, whole in its tooltip and name.
+    EXPECT_TRUE(panel().optZacina[1]->text().endsWith(u'…')) << panel().optZacina[1]->text().toStdString();
+    EXPECT_EQ(panel().optZacina[1]->toolTip(), "Dlouhé jméno hráčky Žofie");
+    EXPECT_EQ(panel().optZacina[1]->accessibleName(), "Dlouhé jméno hráčky Žofie");
+    EXPECT_LE(panel().optZacina[1]->sizeHint().width(), panel().optZacina[1]->width()) << "it fits its option";
     QLabel* label = ui().lblJmenoHrace[1];
     EXPECT_EQ(label->text(), "Dlouhé jméno hráčky Žofie");
     EXPECT_EQ(label->contentsRect().topLeft() + label->pos(), QPoint(91, 30))

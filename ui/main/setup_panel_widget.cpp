@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 
 #include "fresh_presses.h"
@@ -90,6 +91,8 @@ void SetupPanelWidget::setScale(const BoardScale& scale) {
     }
     if (style_ != style) delete style_;
     style_ = style;
+    // The names shown shortened fit the options at their new size.
+    showStarterCaptions();
 }
 
 SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
@@ -273,12 +276,23 @@ void SetupPanelWidget::showStarterCaptions() {
     std::array<std::string, kPlayers + 1> names;
     for (int p = 1; p <= kPlayers; ++p) names[p] = model.starterCaption(p);
     for (int i = 0; i <= kPlayers; ++i) {
+        QRadioButton* option = optZacina[i];
         const QString caption = i == 0 ? qs(model.starterCaption(0)) : toldApart(names, model.playerCount(), i);
+        // A name longer than the option shows shortened with "…", whole in
+        // the tooltip and the accessible name.
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const int room = option->width() -
+                         option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &look, option) -
+                         option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &look, option) - 2;
+        const QString fitting = option->fontMetrics().elidedText(caption, Qt::ElideRight, std::max(room, 0));
         // A name is shown as typed: an ampersand in it is no access key.
-        QString shown = caption;
+        QString shown = fitting;
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-        if (optZacina[i]->text() != shown) optZacina[i]->setText(shown);
-        if (optZacina[i]->accessibleName() != caption) optZacina[i]->setAccessibleName(caption);
+        if (option->text() != shown) option->setText(shown);
+        const QString tip = fitting == caption ? QString() : caption;
+        if (option->toolTip() != tip) option->setToolTip(tip);
+        if (option->accessibleName() != caption) option->setAccessibleName(caption);
     }
 }
 

@@ -282,9 +282,10 @@ void SetupPanelWidget::showStarterCaptions() {
         // the tooltip and the accessible name.
         QStyleOptionButton look;
         look.initFrom(option);
-        const int room = option->width() -
-                         option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &look, option) -
-                         option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &look, option) - 2;
+        look.text = caption;
+        // Where the style draws the caption, less a pixel on each side for
+        // the focus frame around it.
+        const int room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option).width() - 2;
         const QString fitting = option->fontMetrics().elidedText(caption, Qt::ElideRight, std::max(room, 0));
         // A name is shown as typed: an ampersand in it is no access key.
         QString shown = fitting;

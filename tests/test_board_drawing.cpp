@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <cmath>
+#include <cstdio>
 
 #include "frm_panoly.h"
 #include "image_compare.h"
@@ -111,6 +116,49 @@ TEST_F(BoardDrawing, EveryNameStandsOutFromTheBoard) {
         EXPECT_GE(c.median(), 4.5) << "player " << p;
         EXPECT_GE(c.shareReaching(4.5), 0.8) << "player " << p << ", the rest blends in the counters";
     }
+}
+
+// Every player's name reads at every board factor the fit can choose, on
+// the board as the window draws it at the process's pixel ratio (ctest runs
+// this at 1, 1.25, 1.75 and 2): the colour past the letters' antialiased rim
+// stands 4.5:1 or better from them. The edge is never thinner on the screen
+// than that needs, however small the board.
+TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
+    startByMouse(4);
+    QScreen* screen = window.screen();
+    const QRect geometry = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    const auto setScreen = [&](const QSize& size) {
+        const QRect native(QPoint(qRound(geometry.x() * ratio), qRound(geometry.y() * ratio)), size * ratio);
+        QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    const int around = window.height() - ui().boardWidget->height();  // the menu bar
+    for (const double want : {1.0, 0.9, 0.75, 0.6, 0.45, BoardScale::kSmallest}) {
+        setScreen(QSize(geometry.width(), int(std::ceil(kBoardSize * want)) + around + (want == 1.0 ? 8 : 0)));
+        const double factor = window.boardScale().factor();
+        SCOPED_TRACE(::testing::Message() << "factor " << factor << " at ratio " << ratio);
+        EXPECT_NEAR(factor, want, 0.01);
+        const QImage board = ui().boardWidget->grab().toImage();
+        for (int p = 1; p <= kPlayers; ++p) {
+            hra().board.showLabel(p, true);  // as the blink shows it
+            QLabel* label = ui().lblJmenoHrace[p];
+            const QRect area(label->geometry().topLeft() * ratio, label->geometry().size() * ratio);
+            const testing::LetterContrast c =
+                testing::letterContrast(board, area, label->palette().color(QPalette::WindowText), ratio);
+            EXPECT_GT(c.letterPixels, 10) << p;
+            EXPECT_GE(c.median(), 4.5) << "player " << p;
+            // Letters under twelve device pixels high keep a rim wider than the
+            // one pixel looked past, most of all at a ratio of 1; teal, whose
+            // best is 4.77:1 against white, shows it the most.
+            const bool smallLetters = ratio < 1.25 && factor < 0.6;
+            EXPECT_GE(c.shareReaching(4.5), smallLetters ? 0.6 : 0.8)
+                << "player " << p << ", the rest blends in the counters";
+            std::printf("contrast: ratio %.2f factor %.3f player %d share %.2f median %.2f\n", ratio, factor, p,
+                        c.shareReaching(4.5), c.median());
+        }
+    }
+    setScreen(geometry.size());
 }
 
 // The label keeps the place of its text: the edge grows it on every side.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 #include "board_keys.h"
 #include "frm_borvan.h"
@@ -28,16 +29,12 @@ const std::array<QColor, 5> kNameLabelColours{{{}, {255, 255, 0}, {0, 192, 0}, {
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
 
-// Where each player's name must end, in the board's pixels: before the next
-// name on its row, with a gap as wide as two edges, or before the window's
-// right edge.
-constexpr std::array<int, kPlayers + 1> kNameEnds{{
-    0,
-    kNameLabelPlace[2].x - 4 * NameLabel::kEdge,
-    kBoardSize - NameLabel::kEdge,
-    kBoardSize - NameLabel::kEdge,
-    kNameLabelPlace[3].x - 4 * NameLabel::kEdge,
-}};
+// What lies right of each player's name on its row, in the board's pixels:
+// the next name (whose edge reaches left of it), or the window's edge.
+constexpr std::array<int, kPlayers + 1> kNameBounds{{0, kNameLabelPlace[2].x, kBoardSize, kBoardSize, kNameLabelPlace[3].x}};
+constexpr std::array<bool, kPlayers + 1> kNameBeforeName{{false, true, false, false, true}};
+// The smallest a name's letters get, however small the board.
+constexpr double kSmallestNamePoints = 7.5;
 
 }  // namespace
 
@@ -126,12 +123,24 @@ void FrmPanoly::layOutBoard() {
     controls_.imgKostka[0]->move(scale_.point(kDiePosition));
     for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->setFixedSize(scale_.size(kDieSize, kDieSize));
     for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->setFixedSize(scale_.size(kPieceWidth, kPieceHeight));
-    const QFont nameFont = scale_.font(windowFont(15, true));
+    // A name stays large enough to read on the smallest board.
+    QFont nameFont = scale_.font(windowFont(15, true));
+    nameFont.setPointSizeF(std::max(nameFont.pointSizeF(), kSmallestNamePoints));
+    // On a smaller board the edge keeps its width on the screen while the
+    // letters shrink: the letters stand a pixel further apart, so the edge
+    // between two of them is not lost in their rims.
+    if (scale_.factor() < 1.0) {
+        nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+        // Small letters snap to whole pixels, so their rim stays one pixel.
+        nameFont.setHintingPreference(QFont::PreferFullHinting);
+    }
     for (int p = 1; p <= kPlayers; ++p) {
         auto* label = static_cast<NameLabel*>(controls_.lblJmenoHrace[p]);  // made as one
         label->setFont(nameFont);
         label->setScale(scale_.factor());
-        label->setTextWidthLimit(scale_.length(kNameEnds[p]) - scale_.length(kNameLabelPlace[p].x));
+        // The name's edge, and the next name's, keep a pixel apart.
+        const int edges = static_cast<int>(std::ceil(label->edge())) * (kNameBeforeName[p] ? 2 : 1) + 1;
+        label->setTextWidthLimit(scale_.length(kNameBounds[p]) - scale_.length(kNameLabelPlace[p].x) - edges);
         label->fitText();
         label->placeText(scale_.point(kNameLabelPlace[p]));
     }

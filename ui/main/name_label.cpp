@@ -19,9 +19,16 @@ double luminance(const QColor& c) {
 
 NameLabel::NameLabel(QWidget* parent) : QLabel(parent) { setContentsMargins(kEdge, kEdge, kEdge, kEdge); }
 
+// Past the rim's one blended pixel (more where a device pixel is smaller),
+// and one pixel more, so the pixel looked at is the edge's own and not its
+// blend with the board.
+double NameLabel::thinnestEdge(double ratio) { return (2.0 + std::floor(ratio)) / ratio; }
+
 void NameLabel::setScale(double factor) {
-    if (edge_ == kEdge * factor) return;
-    edge_ = kEdge * factor;
+    // The board at its own size keeps its own edge.
+    const double edge = factor >= 1.0 ? kEdge : std::max(kEdge * factor, thinnestEdge(devicePixelRatioF()));
+    if (edge_ == edge) return;
+    edge_ = edge;
     const int margin = static_cast<int>(std::ceil(edge_));
     setContentsMargins(margin, margin, margin, margin);
     drawn_ = QPixmap();

@@ -26,8 +26,15 @@ public:
     // WCAG's contrast ratio of two opaque colours, 1 to 21.
     static double contrast(const QColor& a, const QColor& b);
 
-    // The edge on a board shown at `factor` times its size.
+    // The edge on a board shown at `factor` times its size: as much smaller
+    // as the board, but never thinner on the screen than reading needs, two
+    // device pixels past the letters' antialiased rim (so on a small board
+    // it is thicker than the board's own share).
     void setScale(double factor);
+    // How far the edge reaches beyond the letters, in the widget's pixels.
+    double edge() const { return edge_; }
+    // The thinnest edge that reads at a device pixel ratio.
+    static double thinnestEdge(double ratio);
     // Moves the label so that its text's top-left corner lies at `topLeft`.
     void placeText(QPoint topLeft) { move(topLeft - contentsRect().topLeft()); }
     // The widest the name may show, in the widget's pixels, before it would

@@ -6,6 +6,8 @@
 // 1.25, 1920 x 1080 at 1, 1.75 and 2), there with a window manager that gives
 // the window a frame and a title bar, as players have one.
 #include <QMenuBar>
+#include <QPointingDevice>
+#include <QMenu>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -212,7 +214,8 @@ TEST_F(WindowOnItsScreen, EverythingOnTheBoardKeepsItsPlaceOnTheBoardAndItsPictu
         const QPoint text = label->mapToGlobal(label->contentsRect().topLeft());
         const QPoint want = onScreen(kNameLabelPlace[p], 0, 0).topLeft();
         EXPECT_LE((text - want).manhattanLength(), 1) << "name of player " << p;
-        EXPECT_NEAR(label->font().pointSizeF(), 15 * factor, 0.01) << "name of player " << p;
+        // As the board, but never below the size a name still reads at.
+        EXPECT_NEAR(label->font().pointSizeF(), std::max(15 * factor, 7.5), 0.01) << "name of player " << p;
     }
     const QRect die = onScreen(kDiePosition, kDieSize, kDieSize);
     EXPECT_LE((global(ui().imgKostka[0]).topLeft() - die.topLeft()).manhattanLength(), 1) << "the die";
@@ -362,6 +365,70 @@ TEST_F(WindowOnItsScreen, TheScreenChangesUnderTheWindow) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().right() == shrunk.right(); }, 3000))
             << "moved in to the new edge, not centred";
     }
+}
+
+// A phone: a 360 x 720 touch screen at the scale of its process (ctest runs
+// this at 2 and 3), every window shown whole. The board fits by its one
+// factor, and a tap does what a click does: on the menu, the panel's
+// controls, the die, and an offered piece where its mark is drawn.
+TEST_F(WindowOnItsScreen, OnAPhoneTheBoardFitsAndATapActsAsAClick) {
+    QScreen* screen = window.screen();
+    const QRect geometry = screen->geometry();
+    const QRect area = screen->availableGeometry();
+    const double ratio = screen->devicePixelRatio();
+    struct Restore {
+        QScreen* screen;
+        QRect geometry, area;
+        double ratio;
+        ~Restore() {
+            const auto native = [this](const QRect& r) {
+                return QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)), r.size() * ratio);
+            };
+            QWindowSystemInterface::handleScreenGeometryChange(screen, native(geometry), native(area));
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+    } restore{screen, geometry, area, ratio};
+    const QRect phone(QPoint(qRound(geometry.x() * ratio), qRound(geometry.y() * ratio)), QSize(360, 720));
+    QWindowSystemInterface::handleScreenGeometryChange(screen, phone, phone);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    const QRect now = screen->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return now.contains(window.frameGeometry()); }, 3000))
+        << "the whole window on " << now.width() << "x" << now.height();
+    EXPECT_LT(window.boardScale().factor(), 1.0);
+
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const auto tap = [&](QWidget* w, QPoint at) {
+        QTest::touchEvent(w->window(), finger).press(0, w->mapTo(w->window(), at), w->window());
+        QTest::touchEvent(w->window(), finger).release(0, w->mapTo(w->window(), at), w->window());
+        QCoreApplication::processEvents();
+    };
+    const auto tapMiddle = [&](QWidget* w) { tap(w, w->rect().center()); };
+
+    // Hra, Nová hra: the menu opens and its item acts on a tap.
+    QMenuBar* bar = window.menuBar();
+    tap(bar, bar->actionGeometry(bar->actions().at(0)).center());
+    QMenu* menu = bar->actions().at(0)->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "the menu opens on a tap";
+    tap(menu, menu->actionGeometry(ui().mnuNovaHra).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 2000)) << "New game on a tap";
+
+    tap(panel().optPocetHracu[2], QPoint(2, panel().optPocetHracu[2]->height() / 2));
+    EXPECT_TRUE(panel().optPocetHracu[2]->isChecked());
+    tap(panel().chkPCHrac[2], QPoint(2, panel().chkPCHrac[2]->height() / 2));
+    EXPECT_TRUE(panel().chkPCHrac[2]->isChecked()) << "a box ticks on a tap";
+    tapMiddle(panel().cmdStart);
+    ASSERT_FALSE(panel().isVisible()) << "START on a tap";
+
+    rollTo(6);
+    const int throws = events.throws;
+    tapMiddle(ui().imgKostka[0]);
+    EXPECT_EQ(events.throws, throws + 1) << "the die throws on a tap";
+    ASSERT_TRUE(hra().personMayMove(1));
+    // On the mark: just inside the outline, at the top of the piece's head,
+    // which no other piece of the yard covers.
+    ImageControl* piece = ui().imgFig[1];
+    tap(piece, QPoint(piece->width() / 2, 1));
+    EXPECT_EQ(events.lastMoved, 1) << "a tap on the mark moves the piece";
 }
 
 }  // namespace

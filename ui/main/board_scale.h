@@ -21,8 +21,9 @@ namespace panoly {
 class BoardScale {
 public:
     // Below this the board is too small to play on; a screen smaller still
-    // shows part of the window, as it would at 1.
-    static constexpr double kSmallest = 0.3;
+    // shows part of the window, as it would at 1. A phone's screen at a
+    // scale of 3 (360 x 720 device pixels) needs this small a board.
+    static constexpr double kSmallest = 0.2;
 
     constexpr BoardScale() = default;
     explicit BoardScale(double factor) : factor_(factor < kSmallest ? kSmallest : factor > 1.0 ? 1.0 : factor) {}

@@ -8,7 +8,11 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QTest>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <cmath>
 #include <optional>
 
 #include "frm_panoly.h"
@@ -291,6 +295,42 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     rollTo(6);
     clickDie();
     for (int key : keysShown()) EXPECT_NE(key, 0);
+}
+
+// On a board shown smaller, down to the smallest the fit chooses, each
+// offered piece of the full yard carries its key's number on itself, where
+// the piece shows on the screen, and the marked picture fills the piece.
+TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
+    start();
+    rollTo(6);
+    key(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_TRUE(hra().personMayMove(1));
+    QScreen* screen = window.screen();
+    const QRect geometry = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    const auto setScreen = [&](const QSize& size) {
+        const QRect native(QPoint(qRound(geometry.x() * ratio), qRound(geometry.y() * ratio)), size * ratio);
+        QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+    const int around = window.height() - ui().boardWidget->height();
+    for (const double want : {0.75, 0.478, 0.3, BoardScale::kSmallest}) {
+        setScreen(QSize(geometry.width(), int(std::ceil(kBoardSize * want)) + around));
+        SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor());
+        ASSERT_LT(window.boardScale().factor(), 1.0);
+        ASSERT_EQ(keysShown(), (std::vector<int>{1, 2, 3, 4}));
+        for (const OfferMark& m : ui().boardWidget->offerMarks()) {
+            int k = 0;
+            for (int j = 1; j <= 4; ++j)
+                if (QPoint(hra().board.piece(j).pos.x, hra().board.piece(j).pos.y) == m.piece) k = j;
+            ASSERT_NE(k, 0);
+            const QRect piece = ui().imgFig[k]->geometry();
+            EXPECT_TRUE(piece.contains(ui().boardWidget->markArea(m))) << "the number of piece " << k << " on it";
+            const QSizeF picture = ui().imgFig[k]->picture().deviceIndependentSize();
+            EXPECT_LE(std::abs(picture.width() - piece.width()), 1.0) << "piece " << k << "'s marked picture";
+        }
+    }
+    setScreen(geometry.size());
 }
 
 // Every way into and out of an offer: after each, a piece carries its mark

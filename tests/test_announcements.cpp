@@ -140,14 +140,14 @@ TEST_F(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
     }
     ASSERT_FALSE(podium.isEmpty()) << "no end of the game heard; last heard: "
                                    << (ears.said.size() > 3 ? (ears.said[ears.said.size() - 3] + " | " + ears.said[ears.said.size() - 2] + " | " + ears.said.back()).toStdString() : std::string())
-                                   << " dieEnabled " << hra().board.dieEnabled() << " naTahu " << hra().state.NaTahu
+                                   << " dieEnabled " << hra().board().dieEnabled() << " naTahu " << hra().state().NaTahu
                                    << " focus " << (window.focusWidget() ? window.focusWidget()->metaObject()->className() : "none");
     EXPECT_TRUE(hra().gameOver());
     EXPECT_GT(throws, 20);
     EXPECT_GT(moves, 4);
     QStringList places;
     for (int slot = 1; slot <= 3; ++slot)
-        if (const int p = hra().board.slotPlayer(slot))
+        if (const int p = hra().board().slotPlayer(slot))
             places << QStringLiteral("%1. místo: %2").arg(slot).arg(p == 1 ? QStringLiteral("Eliška") : QStringLiteral("PC"));
     EXPECT_EQ(podium, QStringLiteral("Konec hry. ") + places.join(QStringLiteral(", ")) + u'.');
 }
@@ -355,14 +355,11 @@ INSTANTIATE_TEST_SUITE_P(Names, NamedSentences,
 TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     startFour({QStringLiteral("Eliška"), QStringLiteral("Bára"), QStringLiteral("Cyril"), QStringLiteral("Dana")});
     // Cyril finished first, then Bára; Eliška is about to finish.
-    for (int k = 9; k <= 12; ++k) place(k, 32 + k);
-    for (int k = 5; k <= 8; ++k) place(k, 36 + k);
-    hra().state.Hraci[3][0] = 3;
-    hra().state.Hraci[2][0] = 4;
-    place(1, 40);
-    place(2, 42);
-    place(3, 43);
-    place(4, 44);
+    testing::PositionBuilder at = testing::PositionBuilder::from(hra());
+    for (int k = 9; k <= 12; ++k) at.piece(k, 32 + k);
+    for (int k = 5; k <= 8; ++k) at.piece(k, 36 + k);
+    at.finished(3, 3).finished(2, 4).piece(1, 40).piece(2, 42).piece(3, 43).piece(4, 44);
+    ASSERT_EQ(at.enter(hra()), "");
     EXPECT_EQ(throwAndHear(1), "Eliška hází 1. Může táhnout: figurka 1 z pole 40 do domečku na 1. pole.");
     key(Qt::Key_1, "1");
     const QString places = QStringLiteral("1. místo: Cyril, 2. místo: Bára, 3. místo: Eliška, 4. místo: Dana");
@@ -413,7 +410,7 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
     start(true, QStringLiteral("Eliška"), 2);
     EXPECT_EQ(description(die), rolls);
     ui().mnuNovaHra->trigger();
-    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra().board.dieFace()));
+    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra().board().dieFace()));
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(description(die), rolls);
     start();
@@ -663,7 +660,7 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
                   .arg(number)
                   .arg(QChar(kCzechNumberRow[number])));
     key(Qt::Key_0 + number, QString::number(number));
-    EXPECT_EQ(hra().state.Pozice[k], from + 3) << "the key of that number moves that piece";
+    EXPECT_EQ(hra().state().Pozice[k], from + 3) << "the key of that number moves that piece";
     EXPECT_TRUE(news().startsWith(QStringLiteral("%1 táhne figurkou %2 %3.").arg(name).arg(number).arg(to)));
 }
 
@@ -694,7 +691,7 @@ TEST_P(Landing, TheOfferAndTheDescriptionNameTheSquareTheMoveReaches) {
     EXPECT_TRUE(ui().imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
         << ui().imgFig[k]->accessibleDescription().toStdString();
     key(Qt::Key_0 + c.number, QString::number(c.number));
-    EXPECT_EQ(hra().state.Pozice[k], c.lands);
+    EXPECT_EQ(hra().state().Pozice[k], c.lands);
     EXPECT_TRUE(news().contains(QStringLiteral("figurkou %1 %2.").arg(c.number).arg(said)));
 }
 
@@ -722,7 +719,7 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
     ASSERT_TRUE(hra().personMayThrow()) << "the game behind the panel has gone on";
     SetupPanelWidget& panel = this->panel();
     news();
-    const GameState before = hra().state;
+    const GameState before = hra().state();
     for (QWidget* control : panelControls()) {
         // The name boxes take digits and letters themselves.
         auto* b = qobject_cast<QAbstractButton*>(control);
@@ -735,8 +732,8 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
         key(Qt::Key_S, "s");
         key(Qt::Key_O, "o");
         ASSERT_TRUE(panel.isVisible()) << b->text().toStdString();
-        EXPECT_EQ(hra().state.PocetHodu, before.PocetHodu) << b->text().toStdString();
-        EXPECT_EQ(hra().state.Pozice, before.Pozice) << b->text().toStdString();
+        EXPECT_EQ(hra().state().PocetHodu, before.PocetHodu) << b->text().toStdString();
+        EXPECT_EQ(hra().state().Pozice, before.Pozice) << b->text().toStdString();
     }
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(news(), "Mezitím se hrálo dál. Eliška může házet znovu.")

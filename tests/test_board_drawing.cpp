@@ -19,7 +19,7 @@
 namespace panoly {
 namespace {
 
-// No die is scripted: the faces are shown straight through the board's record.
+// The die ticks to each face the test scripts.
 using BoardDrawing = testing::WindowFixture<ScriptedRandom>;
 
 TEST_F(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
@@ -31,7 +31,8 @@ TEST_F(BoardDrawing, TheDieShowsEveryFaceOverTheBoardUnderIt) {
     const QImage board = QImage(QStringLiteral(":/pictures/board.jpg")).convertToFormat(QImage::Format_RGB32);
     // Every face, then the first again: a face shown before comes back.
     for (int face : {3, 1, 2, 4, 5, 6, 3}) {
-        hra().board.showDieFace(face);
+        random.push(rFor(face, 1, 5));
+        clock.advance(kDieTickMs);
         QImage want = board.copy(die);
         QPainter(&want).drawImage(0, 0, QImage(QStringLiteral(":/pictures/die%1.gif").arg(face)));
         EXPECT_EQ(differing(ui().boardWidget->grab(die).toImage(), want), 0) << "face " << face;

@@ -113,13 +113,13 @@ public:
         if (!misuse_.empty()) return misuse_;
         if (info_ && QApplication::activeModalWidget() != info_.data()) return "Info is open but not modal";
         if (std::string m = testing::brokenInvariant(window_.hra()); !m.empty()) return m;
-        const Board& board = window_.hra().board;
+        const Board& board = window_.hra().board();
         for (int k = 1; k <= kPieces; ++k) {
             const PieceImage& piece = board.piece(k);
             const ImageControl* w = window_.controls().imgFig[k];
             // Under the opaque intro or podium, or the open panel where it
             // lies over the piece, a piece is hidden.
-            const bool underPanel = window_.hra().panel.visible() &&
+            const bool underPanel = window_.hra().panel().visible() &&
                                     window_.controls().frmStartHry->geometry().intersects(w->geometry());
             const bool covered = board.introVisible() || board.podiumVisible(0) || underPanel;
             if (w->pos() != QPoint(piece.pos.x, piece.pos.y) || w->isEnabled() != piece.enabled ||
@@ -127,7 +127,7 @@ public:
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";
         }
         if (window_.controls().imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";
-        if (window_.controls().frmStartHry->isVisibleTo(&window_) != window_.hra().panel.visible()) return "the panel disagrees";
+        if (window_.controls().frmStartHry->isVisibleTo(&window_) != window_.hra().panel().visible()) return "the panel disagrees";
         for (int p = 1; p <= kPlayers; ++p)
             if (window_.controls().lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
                 return "label " + std::to_string(p) + " does not show its name";
@@ -144,7 +144,7 @@ private:
         const bool mayThrow = hra.personMayThrow() && !info_;
         std::array<bool, kPieces + 1> mayMove{};
         for (int k = 1; k <= kPieces; ++k) mayMove[k] = hra.personMayMove(k) && !info_;
-        const bool panelOpen = hra.panel.visible();
+        const bool panelOpen = hra.panel().visible();
         const Effects before = effects_;
         if (a.kind == Kind::Key) {
             const std::vector<testing::LayoutKey> keys = boardKeys();
@@ -169,7 +169,7 @@ private:
         if (throws > (mayThrow ? 1 : 0)) misuse_ = describe(a) + " threw a die not live for a person, or twice";
         if (moves > 1 || (moves == 1 && !mayMove[effects_.lastMoved]))
             misuse_ = describe(a) + " moved a piece not offered to a person";
-        if (a.kind == Kind::Key && panelOpen && !info_ && (throws || moves) && hra.panel.visible())
+        if (a.kind == Kind::Key && panelOpen && !info_ && (throws || moves) && hra.panel().visible())
             misuse_ = describe(a) + " acted on the board behind the open panel";
     }
 
@@ -231,7 +231,7 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
         panel.txtJmenoHrace[p]->selectAll();
         panel.txtJmenoHrace[p]->insert(shown(name));
     }
-    EXPECT_EQ(hra().panel.name(1), shown(name).toStdString());
+    EXPECT_EQ(hra().panel().name(1), shown(name).toStdString());
     EXPECT_EQ(ui().lblJmenoHrace[1]->text(), shown(name));
     EXPECT_EQ(ui().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
     QString caption = panel.optZacina[1]->text();

@@ -31,7 +31,7 @@ protected:
     // Four people, `first` starts.
     void start(int first) {
         startByMouse(4, {}, first);
-        ASSERT_EQ(hra().state.NaTahu, first);
+        ASSERT_EQ(hra().state().NaTahu, first);
     }
 };
 
@@ -137,8 +137,7 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             ui().mnuNovaHra->trigger();
             click(panel().cmdStart);
             const int k = firstPiece(player);
-            place(k, square);
-            hra().board.showLabel(player, true);  // as the blink shows it
+            place(k, square);  // every label shows, as after the blink
             rollTo(1);
             key(Qt::Key_Space);
             ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
@@ -178,7 +177,7 @@ TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
     ASSERT_TRUE(panel().isVisible());
     EXPECT_EQ(window.focusWidget(), panel().txtJmenoHrace[1]);
     type(QStringLiteral("Eliška"));
-    EXPECT_EQ(hra().panel.name(1), "Eliška");
+    EXPECT_EQ(hra().panel().name(1), "Eliška");
     key(Qt::Key_Return);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(hra().personMayThrow());
@@ -197,7 +196,7 @@ TEST_F(Setups, EnterAnywhereInThePanelPressesStart) {
         w->setFocus();
         key(Qt::Key_Enter, {}, Qt::KeypadModifier);
         EXPECT_FALSE(panel().isVisible()) << w->metaObject()->className();
-        EXPECT_EQ(hra().state.PocetHracu, 2);
+        EXPECT_EQ(hra().state().PocetHracu, 2);
     }
 }
 
@@ -205,17 +204,17 @@ TEST_F(Setups, EnterOnARefusedStartLeavesThePanelAndTheGame) {
     start(1);
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
-    const GameState before = hra().state;
+    const GameState before = hra().state();
     ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     click(panel().optZacina[4]);
     click(panel().optPocetHracu[2]);  // player 4 who starts no longer takes part
-    ASSERT_EQ(hra().panel.starter(), 4);
+    ASSERT_EQ(hra().panel().starter(), 4);
     key(Qt::Key_Return);
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_EQ(hra().state.PocetHracu, before.PocetHracu);
-    EXPECT_EQ(hra().state.NaTahu, before.NaTahu);
-    EXPECT_EQ(hra().state.Pozice, before.Pozice);
+    EXPECT_EQ(hra().state().PocetHracu, before.PocetHracu);
+    EXPECT_EQ(hra().state().NaTahu, before.NaTahu);
+    EXPECT_EQ(hra().state().Pozice, before.Pozice);
 }
 
 // --- The open Info window keeps everything away ------------------------------
@@ -244,12 +243,12 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     for (int k = 1; k <= 4; ++k) accessibleAction(ui().imgFig[k], press);
     EXPECT_EQ(events.moves, 0) << "an offered piece";
     ui().mnuNovaHra->trigger();
-    EXPECT_FALSE(hra().panel.visible()) << "the menu";
+    EXPECT_FALSE(hra().panel().visible()) << "the menu";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ui().mnuNovaHra->trigger();
-    const SetupPanel settings = hra().panel;
+    const SetupPanel settings = hra().panel();
     info = info::FrmBorvan::open(clock, &window);
     accessibleAction(panel().optPocetHracu[1], toggle);
     accessibleAction(panel().chkPCHrac[2], toggle);
@@ -257,10 +256,10 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     accessibleAction(panel().cmdStart, press);
     // Press is an animated click, over once the button is up again.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000));
-    EXPECT_EQ(hra().panel.playerCount(), settings.playerCount());
-    EXPECT_EQ(hra().panel.computer(2), settings.computer(2));
-    EXPECT_EQ(hra().panel.starter(), settings.starter());
-    EXPECT_TRUE(hra().panel.visible()) << "START";
+    EXPECT_EQ(hra().panel().playerCount(), settings.playerCount());
+    EXPECT_EQ(hra().panel().computer(2), settings.computer(2));
+    EXPECT_EQ(hra().panel().starter(), settings.starter());
+    EXPECT_TRUE(hra().panel().visible()) << "START";
     EXPECT_FALSE(panel().optPocetHracu[1]->isChecked()) << "the option shows the game's state";
     EXPECT_EQ(panel().chkPCHrac[2]->isChecked(), settings.computer(2) == 1);
     info->close();
@@ -268,10 +267,10 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
 
     // With Info closed, the same actions act.
     accessibleAction(panel().chkPCHrac[2], toggle);
-    EXPECT_EQ(hra().panel.computer(2), 1);
+    EXPECT_EQ(hra().panel().computer(2), 1);
     EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
     accessibleAction(panel().optPocetHracu[3], toggle);
-    EXPECT_EQ(hra().panel.playerCount(), 3);
+    EXPECT_EQ(hra().panel().playerCount(), 3);
 }
 
 TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {

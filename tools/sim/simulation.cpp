@@ -19,7 +19,7 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     VirtualClock clock;
     clock_ = &clock;
     Hra hra(random_);
-    for (Timer* t : hra.timers()) clock.attach(*t);
+    hra.attachTimers(clock);
     if (events) hra.addListener(*events);
 
     hra.mnuNovaHra_Click();
@@ -30,7 +30,7 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     while (!hra.gameOver() && clock.now() < kLimitMs && clock.step()) {
     }
     Result result{clock.now(), hra.gameOver()};
-    for (Timer* t : hra.timers()) t->stop();
+    hra.mnuKonec_Click();
     clock_ = nullptr;
     return result;
 }

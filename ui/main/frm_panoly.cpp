@@ -36,7 +36,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
         random = ownRandom_.get();
     }
     hra_ = std::make_unique<Hra>(*random);
-    for (Timer* t : hra_->timers()) timers_.attach(*t);
+    hra_->attachTimers(timers_);
 
     setWindowTitle(QStringLiteral("Panoly 1.1"));
     setWindowIcon(Pictures::programIcon());
@@ -58,7 +58,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     Form_Load();
     layOutBoard();
     syncAll();
-    hra_->board.setView(this);
+    hra_->setBoardView(this);
     pointer_->refresh();
     // During play the keyboard stays on the board: its keys, and the
     // announcements a screen reader speaks for it.
@@ -130,11 +130,11 @@ void FrmPanoly::showEvent(QShowEvent* event) {
 
 FrmPanoly::~FrmPanoly() {
     // The game must stop talking to the controls, and no tick may reach it.
-    hra_->board.setView(nullptr);
-    hra_->panel.setView(nullptr);
+    hra_->setBoardView(nullptr);
+    hra_->setPanelView(nullptr);
     hra_->removeListener(*controls_.announcer);
     hra_->removeListener(*descriptions_);
-    for (Timer* t : hra_->timers()) t->stop();
+    hra_->mnuKonec_Click();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
     delete controls_.boardWidget;
@@ -227,26 +227,26 @@ void FrmPanoly::syncAll() {
     descriptions_->describeAll();
 }
 
-void FrmPanoly::Form_Load() { hra_->board.moveIntro({0, 0}); }
+void FrmPanoly::Form_Load() { hra_->Form_Load(); }
 
 bool FrmPanoly::covered(const QWidget* w) const {
-    const Board& model = hra_->board;
+    const Board& model = hra_->board();
     // Any part under the picture counts: a long name that runs past it is
     // covered all the same. An empty label has no area; its place decides.
     const auto under = [w](const QWidget* cover) {
         return cover->geometry().intersects(w->geometry()) || cover->geometry().contains(w->pos());
     };
     return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0])) ||
-           (hra_->panel.visible() && under(controls_.frmStartHry));
+           (hra_->panel().visible() && under(controls_.frmStartHry));
 }
 
-void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(controls_.imgFig[k])); }
+void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board().piece(k).visible && !covered(controls_.imgFig[k])); }
 
 void FrmPanoly::showUncovered() {
     for (int k = 1; k <= kPieces; ++k) showPiece(k);
     controls_.imgKostka[0]->setVisible(!covered(controls_.imgKostka[0]));
     for (int p = 1; p <= kPlayers; ++p)
-        controls_.lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(controls_.lblJmenoHrace[p]));
+        controls_.lblJmenoHrace[p]->setVisible(hra_->board().labelVisible(p) && !covered(controls_.lblJmenoHrace[p]));
 }
 
 void FrmPanoly::coverChanged() {
@@ -261,7 +261,7 @@ void FrmPanoly::markOffer() {
         const bool offered = hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget);
         if (offered) {
             controls_.imgFig[k]->setPicture(pictures_.markedPiece(ownerOf(k)));
-            marks.push_back({qpoint(hra_->board.piece(k).pos), keyboardUsed_ ? pieceNumber(k) : 0});
+            marks.push_back({qpoint(hra_->board().piece(k).pos), keyboardUsed_ ? pieceNumber(k) : 0});
         } else {
             controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         }
@@ -270,7 +270,7 @@ void FrmPanoly::markOffer() {
 }
 
 void FrmPanoly::boardChanged(BoardPart part, int index) {
-    const Board& model = hra_->board;
+    const Board& model = hra_->board();
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = model.piece(index);
@@ -329,13 +329,13 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {
     // Escape closes a panel opened by mistake; the game goes on as it was.
     const bool behindInfo = blockedByModal(this);
-    if (hra_->panel.visible() && !behindInfo && event->key() == Qt::Key_Escape) {
+    if (hra_->panel().visible() && !behindInfo && event->key() == Qt::Key_Escape) {
         hra_->closePanel();
         event->accept();
         return;
     }
     // A held key repeats: a throw or a move takes a fresh press.
-    if (hra_->panel.visible() || behindInfo || event->isAutoRepeat()) {
+    if (hra_->panel().visible() || behindInfo || event->isAutoRepeat()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -372,7 +372,7 @@ void FrmPanoly::mnuNovaHra_Click() {
 void FrmPanoly::mnuKonec_Click() {
     if (blockedByModal(this)) return;
     // Ends at once: no pending tick of this program runs afterwards.
-    for (Timer* t : hra_->timers()) t->stop();
+    hra_->mnuKonec_Click();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -95,7 +95,7 @@ SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent
     setScale(BoardScale());
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     syncAll();
-    hra_.panel.setView(this);
+    hra_.setPanelView(this);
 }
 
 // The controls go after this body, and an option that goes may switch
@@ -267,7 +267,7 @@ void SetupPanelWidget::syncAll() {
 }
 
 void SetupPanelWidget::panelChanged(PanelPart part, int index) {
-    const SetupPanel& model = hra_.panel;
+    const SetupPanel& model = hra_.panel();
     const bool wasWriting = writing_;
     writing_ = true;
     switch (part) {

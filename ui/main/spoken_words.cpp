@@ -28,7 +28,7 @@ const std::array<QString, kPlayers + 1> kPlaysAs{
 QString playerName(const Hra& hra, int player) {
     const QString name = bareName(hra, player);
     const QString heardName = heard(name);
-    for (int other = 1; other <= hra.state.PocetHracu; ++other)
+    for (int other = 1; other <= hra.state().PocetHracu; ++other)
         if (other != player && heard(bareName(hra, other)) == heardName)
             return name + u' ' + kPlaysAs[player];
     return name;
@@ -36,12 +36,12 @@ QString playerName(const Hra& hra, int player) {
 
 QString playerTitle(const Hra& hra, int player) {
     const QString name = playerName(hra, player);
-    return hra.state.Hraci[player][1] != 0 ? QStringLiteral("počítač ") + name : name;
+    return hra.state().Hraci[player][1] != 0 ? QStringLiteral("počítač ") + name : name;
 }
 
 QString finalPlaces(const Hra& hra) {
     QStringList places;
-    const int players = hra.state.PocetHracu;
+    const int players = hra.state().PocetHracu;
     for (int place = 1; place <= players; ++place)
         for (int p = 1; p <= players; ++p)
             if (hra.finalPlace(p) == place) places << QStringLiteral("%1. místo: %2").arg(place).arg(playerName(hra, p));

@@ -61,14 +61,35 @@ struct MoveEvent {
     int place = 0;
 };
 
+// A throw as the listeners hear of it, with the pieces it offers: where each
+// stands, where it would land, and whose piece stands there (another
+// player's on a ring square, 0 for none).
+struct ThrowEvent {
+    struct Offer {
+        int piece = 0;
+        int from = 0;  // Pozice, 0 the base
+        int to = 0;    // Pozice after the move
+        int standing = 0;
+    };
+    int player = 0;
+    int hod = 0;
+    int count = 0;  // offers[0..count-1], in the order of the pieces
+    std::array<Offer, kPiecesPerPlayer> offers{};
+    // Bit k set for every piece k offered.
+    unsigned offered() const {
+        unsigned bits = 0;
+        for (int i = 0; i < count; ++i) bits |= 1u << offers[i].piece;
+        return bits;
+    }
+};
+
 // What happens in a game, told to every listener (the window's descriptions
 // and announcements, the simulator's trace, tests); all no-ops here.
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
     virtual void started(int /*players*/, int /*first*/) {}
-    // offered: bit k set for every piece k enabled by the evaluation
-    virtual void thrown(int /*player*/, int /*hod*/, unsigned /*offered*/) {}
+    virtual void thrown(const ThrowEvent& /*thrown*/) {}
     virtual void moved(const MoveEvent& /*move*/) {}
     virtual void turnPassed(int /*player*/) {}
     // The die of the player on turn rolls again and waits for a throw: START,

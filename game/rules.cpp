@@ -51,7 +51,7 @@ void Hra::imgKostka_Click(int /*index*/) {
     const int p = state_.NaTahu;
     const int s = startSquare(p);
     const bool six = state_.Hod == 6;
-    unsigned offered = 0;
+    ThrowEvent thrown{p, state_.Hod};
 
     for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
         bool offer = false;
@@ -70,10 +70,11 @@ void Hra::imgKostka_Click(int /*index*/) {
         if (offer) {
             board_.enablePiece(k, true);
             anyOffered = true;
-            offered |= 1u << k;
+            const int to = landingOf(k);
+            thrown.offers[thrown.count++] = {k, state_.Pozice[k], to, playerOn(to)};
         }
     }
-    tell([&](GameEvents& e) { e.thrown(p, state_.Hod, offered); });
+    tell([&thrown](GameEvents& e) { e.thrown(thrown); });
 
     if (anyOffered) {
         state_.PocetHodu = 0;

@@ -40,7 +40,7 @@ std::vector<testing::LayoutKey> boardKeys() {
 
 // Counts what the game does, so an action's effect can be judged.
 struct Effects : GameEvents {
-    void thrown(int, int, unsigned) override { ++throws; }
+    void thrown(const ThrowEvent&) override { ++throws; }
     void moved(const MoveEvent& m) override { ++moves, lastMoved = m.piece; }
     int throws = 0;
     int moves = 0;

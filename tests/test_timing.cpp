@@ -13,8 +13,8 @@ namespace {
 // Records when throws and moves happen.
 struct Recorder : GameEvents {
     explicit Recorder(const VirtualClock& c) : clock(c) {}
-    void thrown(int player, int hod, unsigned) override {
-        throws.push_back({clock.now(), player, hod});
+    void thrown(const ThrowEvent& t) override {
+        throws.push_back({clock.now(), t.player, t.hod});
     }
     void moved(const MoveEvent& m) override {
         moves.push_back({clock.now(), m.player, m.piece, m.to});

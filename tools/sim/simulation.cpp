@@ -44,15 +44,10 @@ void TraceWriter::started(int players, int first) {
     out_ << ",\"players\":" << players << ",\"first\":" << first << "}\n";
 }
 
-void TraceWriter::thrown(int player, int hod, unsigned offered) {
+void TraceWriter::thrown(const ThrowEvent& thrown) {
     head("throw");
-    out_ << ",\"player\":" << player << ",\"hod\":" << hod << ",\"offered\":[";
-    const char* sep = "";
-    for (int k = 1; k <= kPieces; ++k)
-        if (offered & (1u << k)) {
-            out_ << sep << k;
-            sep = ",";
-        }
+    out_ << ",\"player\":" << thrown.player << ",\"hod\":" << thrown.hod << ",\"offered\":[";
+    for (int i = 0; i < thrown.count; ++i) out_ << (i ? "," : "") << thrown.offers[i].piece;
     out_ << "]}\n";
 }
 

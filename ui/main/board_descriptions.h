@@ -32,7 +32,7 @@ public:
 
     // A new game has its own players, under the names the panel gave them.
     void started(int, int) override { describeAll(); }
-    void thrown(int, int, unsigned) override { describeDie(); }
+    void thrown(const ThrowEvent&) override { describeDie(); }
     void dieLive(int) override { describeDie(); }
     // New game stops the die; Escape gives back the held game.
     void panelOpened() override { describeDie(); }

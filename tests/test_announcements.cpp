@@ -547,7 +547,7 @@ TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
     news();
     playWithTheGamesOwnDie(7);
     ui().mnuNovaHra->trigger();
-    clock.advance(60000);
+    clock.advance(25000);
     key(Qt::Key_Escape, "\x1b");
     const QString catchUp = news();
     const QString head = QStringLiteral("Mezitím se hrálo dál. Starší události vynechávám. ");
@@ -555,10 +555,71 @@ TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
     const QString told = catchUp.mid(head.size());
     EXPECT_TRUE(told.startsWith(QStringLiteral("PC za ")) || told.startsWith(QStringLiteral("Na tahu je ")))
         << "a whole event first: " << told.toStdString();
+    // "Nelze táhnout." never comes alone: the sentence before it, which ends
+    // at the full stop two characters before it, says who threw.
+    int unusable = 0;
     for (qsizetype at = told.indexOf(QStringLiteral("Nelze táhnout.")); at >= 0;
-         at = told.indexOf(QStringLiteral("Nelze táhnout."), at + 1))
-        EXPECT_TRUE(at > 0 && told.lastIndexOf(QStringLiteral(" hází "), at) > told.lastIndexOf(u'.', at - 2))
+         at = told.indexOf(QStringLiteral("Nelze táhnout."), at + 1)) {
+        ++unusable;
+        const qsizetype sentenceBefore = at >= 3 ? told.lastIndexOf(u'.', at - 3) : -1;
+        EXPECT_TRUE(at >= 2 && told.lastIndexOf(QStringLiteral(" hází "), at) > sentenceBefore)
             << "who threw comes with it: " << told.toStdString();
+    }
+    EXPECT_GT(unusable, 0) << told.toStdString();
+}
+
+// Two computers, every throw a 2, all in the base: each throw is one event
+// ("... hází 2. Nelze táhnout."), every third passes the turn (one more
+// event), and a throw comes every two seconds. The panel opens when
+// `openAt` ms of the game have passed and Escape closes it at `closeAt`.
+class CatchUp : public Sentences {
+protected:
+    QString behindThePanel(std::int64_t openAt, std::int64_t closeAt) {
+        ui().mnuNovaHra->trigger();
+        click(panel().optPocetHracu[2]);
+        click(panel().chkPCHrac[1]);
+        click(panel().chkPCHrac[2]);
+        click(panel().optZacina[1]);
+        random.r = rFor(2, 1, 5);
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        clock.advance(openAt);
+        news();
+        ui().mnuNovaHra->trigger();
+        news();
+        clock.advance(closeAt - openAt);
+        key(Qt::Key_Escape, "\x1b");
+        return news();
+    }
+    static QString throwOf(int p) {
+        return QStringLiteral("PC za %1 hází 2. Nelze táhnout. ").arg(p == 1 ? u"žluté" : u"zelené");
+    }
+    static QString turnOf(int p) {
+        return QStringLiteral("Na tahu je počítač PC za %1. ").arg(p == 1 ? u"žluté" : u"zelené");
+    }
+};
+
+// Ten events behind the panel: all are said, and nothing is said left out.
+TEST_F(CatchUp, TenEventsAreAllSaid) {
+    // Throws at 1, 3 and 5 s (the turn passes at 5 s), 7, 9, 11 (and the
+    // turn), 13 and 15 s: ten events.
+    const QString said = behindThePanel(0, 15000);
+    const QString expected = QStringLiteral("Mezitím se hrálo dál. ") + throwOf(1) + throwOf(1) + throwOf(1) + turnOf(2) +
+                             throwOf(2) + throwOf(2) + throwOf(2) + turnOf(1) + throwOf(1) + throwOf(1);
+    EXPECT_EQ(said, expected.trimmed());
+}
+
+// Eleven events behind the panel: the latest ten are said, after one
+// sentence that older ones are left out.
+TEST_F(CatchUp, OfElevenEventsTheLatestTenAreSaid) {
+    // The throw at 1 s is heard before the panel opens; behind it come the
+    // throws at 3 and 5 s, the turn, 7, 9, 11, the turn, 13, 15, 17 and the
+    // turn: eleven, the oldest of them the throw at 3 s.
+    const QString said = behindThePanel(1500, 17000);
+    const QString expected = QStringLiteral("Mezitím se hrálo dál. Starší události vynechávám. ") + throwOf(1) +
+                             turnOf(2) + throwOf(2) + throwOf(2) + throwOf(2) + turnOf(1) + throwOf(1) + throwOf(1) +
+                             throwOf(1) + turnOf(2);
+    EXPECT_EQ(said, expected.trimmed());
+    EXPECT_EQ(said.count(QStringLiteral("Starší události vynechávám.")), 1);
 }
 
 // After Escape the board, the accessible names and every sentence name the
@@ -611,6 +672,23 @@ TEST_F(Sentences, PlayersHeardAlikeAreToldApartByTheirSide) {
                           ". PC za červené: " + bases + ". Eva za modré: " + bases + u'.')
         << "each sentence of the readout begins with a capital";
     EXPECT_EQ(throwAndHear(2), "Eva za žluté hází 2. Nelze táhnout.");
+}
+
+// Names that differ only in the runs of spaces inside them sound alike, and
+// are told apart; only the players who take part count: a ticked computer
+// box of a player left out makes nobody "PC za ...".
+TEST_F(Sentences, OnlyNamesHeardAlikeAmongThePlayersAreToldApart) {
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    click(panel().chkPCHrac[4]);  // player 4 becomes "PC", then does not take part
+    click(panel().optPocetHracu[3]);
+    typeName(1, QStringLiteral("Eva Nová"));
+    typeName(2, QStringLiteral("Eva  Nová"));
+    click(panel().chkPCHrac[3]);
+    click(panel().optZacina[1]);
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(news(), "Nová hra: Eva Nová za žluté, Eva  Nová za zelené, počítač PC. Začíná Eva Nová za žluté. "
+                      "Může házet.");
 }
 
 // S and O go by the key's place like the piece keys, on every layout of the

@@ -101,7 +101,10 @@ void Hra::closePanel() {
     if (!panel_.visible()) return;
     panel_.show(false);
     if (panelAsOpened_) {
-        // The boxes first: their own handler would overwrite the names.
+        // The boxes come back without their click, which would write "PC"
+        // or the default name over the name; the names come back through
+        // their change, so the starting options' captions and the labels
+        // follow.
         const SetupPanel::Values was = *panelAsOpened_;
         panelAsOpened_.reset();
         for (int p = 1; p <= kPlayers; ++p) panel_.setComputer(p, was.computers[p]);

@@ -691,8 +691,9 @@ TEST_F(Sentences, OnlyNamesHeardAlikeAmongThePlayersAreToldApart) {
                       "Může házet.");
 }
 
-// S and O go by the key's place like the piece keys, on every layout of the
-// table, and by the letter where no scan code comes.
+// S and O go by the letter on a layout that types Latin letters, by the place
+// of the US S and O on the others, and by the key where neither comes; on
+// every layout of the table.
 TEST_F(Sentences, SAndOFromEveryLayout) {
     start();
     const QString thrown = throwAndHear(2);

@@ -50,10 +50,11 @@ void Hra::enter(const Position& at) {
     board_.enableDie(false);
     if (state_.Hod != 0) board_.showDieFace(state_.Hod);
     tmrUrceniHrace_.start();
-    staleFace_ = true;
+    // The position's face is fresh while the die rolls, unless it never
+    // ticked.
+    staleFace_ = at.waiting != Position::Waiting::Throw || state_.Hod == 0;
     switch (at.waiting) {
     case Position::Waiting::Throw:
-        staleFace_ = false;
         tmrKostka_.start();
         if (computerOnTurn())
             tmrPCKostka_.start();
@@ -175,6 +176,10 @@ void Hra::ZobrazStupne() {
     gameOver_ = true;
     const std::array<int, 4> places{state_.Hraci[1][0], state_.Hraci[2][0], state_.Hraci[3][0], state_.Hraci[4][0]};
     tell([&places](GameEvents& e) { e.ended(places); });
+}
+
+void Hra::disableEveryPiece() {
+    for (int j = 1; j <= kPieces; ++j) board_.enablePiece(j, false);
 }
 
 bool Hra::anyPieceEnabled(int first, int last) const {

@@ -258,6 +258,9 @@ private:
     bool ownPieceOn(int p, int position) const;
     bool allHome(int p) const;
     bool anyPieceEnabled(int first, int last) const;  // pieces first..last
+    // No piece takes a click: after a move, at START, while the panel holds
+    // the game.
+    void disableEveryPiece();
     bool computerMayThrow() const;
     bool computerMayMove() const;
     template <typename Call>
@@ -271,10 +274,9 @@ private:
     // The face on the die is no fresh draw: it was thrown, or it stood still
     // where a person could read it (the die was stopped, or has not ticked
     // since it came live). A throw then draws a face of its own, so nobody
-    // can pick a throw by waiting for a face.
-    // Every way into a live die sets it; a die that never ticked (Hod 0)
-    // draws too.
-    bool staleFace_ = false;
+    // can pick a throw by waiting for a face. makeDieLive, every way into a
+    // live die, sets it and the die's tick clears it; nothing else writes it.
+    bool staleFace_ = true;
     std::array<std::string, kPlayers + 1> names_{};
     // What New game held of a running game: the die rolling, the offered
     // pieces. Forgotten as soon as the game goes on behind the panel.

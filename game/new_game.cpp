@@ -60,10 +60,10 @@ void Hra::cmdStart_Click() {
     for (int j = 1; j <= kPieces; ++j) {
         board_.movePiece(j, kZaklad[j]);
         board_.showPiece(j, true);
-        // A throw made behind the panel may have offered pieces of the old
-        // game; none of them may move in this one.
-        board_.enablePiece(j, false);
     }
+    // A throw made behind the panel may have offered pieces of the old game;
+    // none of them may move in this one.
+    disableEveryPiece();
     for (int j = 4 * state_.PocetHracu + 1; j <= kPieces; ++j) board_.showPiece(j, false);
     state_.PocetHodu = 0;
     gameOver_ = false;
@@ -92,7 +92,7 @@ void Hra::holdForPanel() {
             if (board_.piece(j).enabled) held.offered |= 1u << j;
         heldByPanel_ = held;
     }
-    for (int j = 1; j <= kPieces; ++j) board_.enablePiece(j, false);
+    disableEveryPiece();
     tmrKostka_.stop();
     board_.enableDie(false);
 }
@@ -122,9 +122,10 @@ void Hra::giveBackHeld() {
     const std::optional<HeldByPanel> held = heldByPanel_;
     heldByPanel_.reset();
     // Unless the game went on behind the panel (a pause ran out, a computer
-    // threw) or is over, it stands where New game held it: the die rolls and
-    // waits for its throw, the offered pieces wait for their move.
-    if (!held || gameOver_) return;
+    // threw), it stands where New game held it: the die rolls and waits for
+    // its throw, the offered pieces wait for their move. A game that ended
+    // held neither, and one cannot end behind the panel without a throw.
+    if (!held) return;
     for (int j = 1; j <= kPieces; ++j)
         if (held->offered & (1u << j)) board_.enablePiece(j, true);
     if (held->dieRolling) makeDieLive();

@@ -39,9 +39,10 @@ int Hra::landingOf(int k) const {
 }
 
 void Hra::imgKostka_Click(int /*index*/) {
-    // A throw faster than the die's next tick still throws a new face.
-    if (staleFace_ || state_.Hod == 0) tmrKostka_Timer();
-    staleFace_ = true;
+    // A throw faster than the die's next tick still throws a new face. The
+    // thrown face stays stale: the die comes live again only through
+    // makeDieLive.
+    if (staleFace_) tmrKostka_Timer();
     heldByPanel_.reset();  // the game goes on behind the panel
     tmrKostka_.stop();
     board_.enableDie(false);
@@ -112,9 +113,9 @@ void Hra::imgFig_Click(int index) {
     }
     board_.movePiece(k, pictureOf(k));
 
+    disableEveryPiece();
     int captured = 0;
     for (int j = 1; j <= kPieces; ++j) {
-        board_.enablePiece(j, false);
         if (j != k && state_.Pozice[j] == position && position <= kRingSquares) {
             if (j > kPiecesPerPlayer) {
                 state_.PresCtyricet[j] = kFalse;

@@ -178,10 +178,6 @@ void Hra::ZobrazStupne() {
     tell([&places](GameEvents& e) { e.ended(places); });
 }
 
-void Hra::disableEveryPiece() {
-    for (int j = 1; j <= kPieces; ++j) board_.enablePiece(j, false);
-}
-
 bool Hra::anyPieceEnabled(int first, int last) const {
     for (int k = first; k <= last; ++k)
         if (board_.piece(k).enabled) return true;

@@ -260,7 +260,9 @@ private:
     bool anyPieceEnabled(int first, int last) const;  // pieces first..last
     // No piece takes a click: after a move, at START, while the panel holds
     // the game.
-    void disableEveryPiece();
+    void disableEveryPiece() {
+        for (int j = 1; j <= kPieces; ++j) board_.enablePiece(j, false);
+    }
     bool computerMayThrow() const;
     bool computerMayMove() const;
     template <typename Call>

@@ -52,7 +52,7 @@ void Hra::imgKostka_Click(int /*index*/) {
     const int p = state_.NaTahu;
     const int s = startSquare(p);
     const bool six = state_.Hod == 6;
-    ThrowEvent thrown{p, state_.Hod};
+    unsigned offered = 0;
 
     for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
         bool offer = false;
@@ -71,11 +71,19 @@ void Hra::imgKostka_Click(int /*index*/) {
         if (offer) {
             board_.enablePiece(k, true);
             anyOffered = true;
-            const int to = landingOf(k);
-            thrown.offers[thrown.count++] = {k, state_.Pozice[k], to, playerOn(to)};
+            offered |= 1u << k;
         }
     }
-    tell([&thrown](GameEvents& e) { e.thrown(thrown); });
+    // The offer as the listeners hear it is worked out only for them.
+    if (!listeners_.empty()) {
+        ThrowEvent thrown{p, state_.Hod};
+        for (int k = firstPiece(p); k <= lastPiece(p); ++k)
+            if (offered & (1u << k)) {
+                const int to = landingOf(k);
+                thrown.offers[thrown.count++] = {k, state_.Pozice[k], to, playerOn(to)};
+            }
+        tell([&thrown](GameEvents& e) { e.thrown(thrown); });
+    }
 
     if (anyOffered) {
         state_.PocetHodu = 0;
@@ -115,8 +123,9 @@ void Hra::imgFig_Click(int index) {
 
     disableEveryPiece();
     int captured = 0;
-    for (int j = 1; j <= kPieces; ++j) {
-        if (j != k && state_.Pozice[j] == position && position <= kRingSquares) {
+    // Only a ring square is shared: nobody is captured in a home.
+    for (int j = 1; j <= kPieces && position <= kRingSquares; ++j) {
+        if (j != k && state_.Pozice[j] == position) {
             if (j > kPiecesPerPlayer) {
                 state_.PresCtyricet[j] = kFalse;
                 state_.ZaSedmou[j] = kFalse;

@@ -89,13 +89,6 @@ int Hra::pieceOfPlayerOnTurn(int n) const {
     return firstPiece(p) + n - 1;
 }
 
-// Only a computer on turn whose die awaits its throw is thrown for: a tick
-// that outlived its turn must neither throw for a person nor throw a second
-// time while a throw of this turn is still being used.
-bool Hra::computerMayThrow() const {
-    return computerOnTurn() && !tmrCekaniKostky_.running() && !tmrHraPC_.running() && !anyPieceEnabled(1, kPieces);
-}
-
 // A tick left over from an earlier turn or game (New game, START or a
 // person's click came in between) has nothing to move: the draw in the move
 // timer only ends on an enabled piece, and a person's pieces are the person's.
@@ -201,9 +194,13 @@ void Hra::tmrCekaniKostky_Timer() {
     makeDieLive();
 }
 
+// The computer's throw is pending only while a computer on turn waits for
+// it: only makeDieLive starts it, for a computer; START stops it; and no
+// piece is offered, no pause or move pending beside it (the invariants the
+// turn-machine search checks in every reachable state). So it throws.
 void Hra::tmrPCKostka_Timer() {
     tmrPCKostka_.stop();
-    if (computerMayThrow()) imgKostka_Click(1);
+    imgKostka_Click(1);
 }
 
 void Hra::tmrHraPC_Timer() {

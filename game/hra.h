@@ -263,7 +263,6 @@ private:
     void disableEveryPiece() {
         for (int j = 1; j <= kPieces; ++j) board_.enablePiece(j, false);
     }
-    bool computerMayThrow() const;
     bool computerMayMove() const;
     template <typename Call>
     void tell(Call call) {

@@ -43,9 +43,20 @@ void BM_BlinkAndDraw(benchmark::State& state) {
     box->selectAll();
     box->insert(QString::fromStdString(name));
     window.controls().frmStartHry->cmdStart->click();
-    window.hra().tmrKostka.stop();  // only the blink changes the board
+    // Up to a person's offered pieces: the die stands still and waits for
+    // the move, so only the blink changes the board.
+    Hra& hra = window.hra();
+    const auto offered = [&hra] {
+        for (int k = 1; k <= kPieces; ++k)
+            if (hra.personMayMove(k)) return true;
+        return false;
+    };
+    while (!offered()) {
+        clock.advance(kDieTickMs);
+        hra.clickDie();
+    }
     for (auto _ : state) {
-        window.hra().tmrUrceniHrace_Timer();
+        clock.advance(kBlinkMs);
         benchmark::DoNotOptimize(window.grab());
     }
     state.SetLabel(state.range(0) ? "10000-character name" : "ordinary name");

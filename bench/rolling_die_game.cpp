@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     hra.clickPlayerCount(2);
     hra.clickStarter(1);
     hra.cmdStart_Click();
-    if (hra.panel.visible() || !window.hra().personMayThrow()) {
+    if (hra.panel().visible() || !window.hra().personMayThrow()) {
         std::fputs("rolling_die_game: the game did not start with a person's live die\n", stderr);
         return 1;
     }

@@ -4,7 +4,7 @@
 // every square sits under its coordinates. The intro's and the podium's
 // stored places are in board.h; every other place on the board (the die,
 // the name labels, the podium's slots, the setup panel) is the window's, in
-// ui/layout/window_layout.h. Plain constexpr data: no Qt, no state.
+// layout/window_layout.h. Plain constexpr data: no Qt, no state.
 #pragma once
 
 #include <array>

@@ -8,53 +8,92 @@ namespace panoly {
 
 Hra::Hra(RandomSource& random) : random_(random) {
     for (int p = 1; p <= kPlayers; ++p) names_[p] = defaultPlayerName(p);
-    tmrKostka.onTick([this] { tmrKostka_Timer(); });
-    tmrUrceniHrace.onTick([this] { tmrUrceniHrace_Timer(); });
-    tmrCekaniKostky.onTick([this] { tmrCekaniKostky_Timer(); });
-    tmrPCKostka.onTick([this] { tmrPCKostka_Timer(); });
-    tmrHraPC.onTick([this] { tmrHraPC_Timer(); });
+    tmrKostka_.onTick([this] { tmrKostka_Timer(); });
+    tmrUrceniHrace_.onTick([this] { tmrUrceniHrace_Timer(); });
+    tmrCekaniKostky_.onTick([this] { tmrCekaniKostky_Timer(); });
+    tmrPCKostka_.onTick([this] { tmrPCKostka_Timer(); });
+    tmrHraPC_.onTick([this] { tmrHraPC_Timer(); });
 }
 
 void Hra::PripravHru() {
-    for (int p = 1; p <= kPlayers; ++p) state.Hraci[p][0] = 0;
+    for (int p = 1; p <= kPlayers; ++p) state_.Hraci[p][0] = 0;
     for (int j = 1; j <= kPieces; ++j) {
-        state.Pozice[j] = 0;
-        state.PresCtyricet[j] = kFalse;
-        state.ZaSedmou[j] = kFalse;
+        state_.Pozice[j] = 0;
+        state_.PresCtyricet[j] = kFalse;
+        state_.ZaSedmou[j] = kFalse;
+    }
+}
+
+void Hra::attachTimers(TimerDriver& driver) {
+    for (Timer* t : {&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_, &tmrHraPC_}) driver.attach(*t);
+}
+
+void Hra::mnuKonec_Click() {
+    for (Timer* t : {&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_, &tmrHraPC_}) t->stop();
+}
+
+void Hra::enter(const Position& at) {
+    mnuKonec_Click();
+    state_ = at.state;
+    gameOver_ = false;
+    heldByPanel_.reset();
+    panelAsOpened_.reset();
+    panel_.show(false);
+    board_.showIntro(false);
+    for (int i = 0; i <= 3; ++i) board_.showPodium(i, false);
+    for (int p = 1; p <= kPlayers; ++p) board_.showLabel(p, true);
+    for (int j = 1; j <= kPieces; ++j) {
+        board_.movePiece(j, pictureOf(j));
+        board_.showPiece(j, j <= kPiecesPerPlayer * state_.PocetHracu);
+        board_.enablePiece(j, at.waiting == Position::Waiting::Move && (at.offered & (1u << j)) != 0);
+    }
+    board_.enableDie(false);
+    if (state_.Hod != 0) board_.showDieFace(state_.Hod);
+    tmrUrceniHrace_.start();
+    // The position's face is fresh while the die rolls, unless it never
+    // ticked.
+    staleFace_ = at.waiting != Position::Waiting::Throw || state_.Hod == 0;
+    switch (at.waiting) {
+    case Position::Waiting::Throw:
+        tmrKostka_.start();
+        if (computerOnTurn())
+            tmrPCKostka_.start();
+        else
+            board_.enableDie(true);
+        break;
+    case Position::Waiting::Move:
+        if (computerOnTurn()) tmrHraPC_.start();
+        break;
+    case Position::Waiting::Pause:
+        tmrCekaniKostky_.start();
+        break;
     }
 }
 
 void Hra::removeListener(GameEvents& listener) { std::erase(listeners_, &listener); }
 
 bool Hra::personMayMove(int k) const {
-    return k >= 1 && k <= kPieces && board.piece(k).enabled && personOnTurn() && ownerOf(k) == state.NaTahu;
+    return k >= 1 && k <= kPieces && board_.piece(k).enabled && personOnTurn() && ownerOf(k) == state_.NaTahu;
 }
 
 int Hra::playerOn(int position) const {
     if (position < 1 || position > kRingSquares) return 0;
     for (int j = 1; j <= kPieces; ++j)
-        if (state.Pozice[j] == position) return ownerOf(j);
+        if (state_.Pozice[j] == position) return ownerOf(j);
     return 0;
 }
 
 int Hra::pieceOfPlayerOnTurn(int n) const {
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     if (p < 1 || p > kPlayers || n < 1 || n > kPiecesPerPlayer) return 0;
     return firstPiece(p) + n - 1;
-}
-
-// Only a computer on turn whose die awaits its throw is thrown for: a tick
-// that outlived its turn must neither throw for a person nor throw a second
-// time while a throw of this turn is still being used.
-bool Hra::computerMayThrow() const {
-    return computerOnTurn() && !tmrCekaniKostky.running() && !tmrHraPC.running() && !anyPieceEnabled(1, kPieces);
 }
 
 // A tick left over from an earlier turn or game (New game, START or a
 // person's click came in between) has nothing to move: the draw in the move
 // timer only ends on an enabled piece, and a person's pieces are the person's.
 bool Hra::computerMayMove() const {
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     return computerOnTurn() && anyPieceEnabled(firstPiece(p), lastPiece(p));
 }
 
@@ -63,111 +102,115 @@ void Hra::makeDieLive() {
     // The face standing on the die may have been read: the throw draws anew
     // unless the die ticks first.
     staleFace_ = true;
-    tmrKostka.start();
+    tmrKostka_.start();
     if (computerOnTurn()) {
         // A die left clickable for a person (a pause that ran out behind the
         // panel) is never a computer's.
-        board.enableDie(false);
-        tmrPCKostka.start();
+        board_.enableDie(false);
+        tmrPCKostka_.start();
     } else {
-        board.enableDie(true);
+        board_.enableDie(true);
     }
-    tell([p = state.NaTahu](GameEvents& e) { e.dieLive(p); });
+    tell([p = state_.NaTahu](GameEvents& e) { e.dieLive(p); });
 }
 
 bool Hra::allHome(int p) const {
     for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-        if (state.Pozice[j] <= kHomeOffset) return false;
+        if (state_.Pozice[j] <= kHomeOffset) return false;
     return true;
 }
 
 void Hra::DalsiHrac(bool afterMove) {
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     if (allHome(p)) {
         // Earlier finishers move one place up; the newest holds PocetHracu
         // until the podium makes the last adjustment.
         for (int k = 1; k <= kPlayers; ++k)
-            if (state.Hraci[k][0] > 1) --state.Hraci[k][0];
-        state.Hraci[p][0] = state.PocetHracu;
+            if (state_.Hraci[k][0] > 1) --state_.Hraci[k][0];
+        state_.Hraci[p][0] = state_.PocetHracu;
     }
 
     int playing = 0;
-    for (int k = 1; k <= state.PocetHracu; ++k)
-        if (state.Hraci[k][0] == 0) ++playing;
-    if (playing == 0 || (playing == 1 && state.PocetHracu > 1)) {
+    for (int k = 1; k <= state_.PocetHracu; ++k)
+        if (state_.Hraci[k][0] == 0) ++playing;
+    if (playing == 0 || (playing == 1 && state_.PocetHracu > 1)) {
         ZobrazStupne();
         return;
     }
 
     do {
-        if (++state.NaTahu > kPlayers) state.NaTahu = 1;
-    } while (state.Hraci[state.NaTahu][0] != 0 || state.NaTahu > state.PocetHracu);
-    tell([p = state.NaTahu](GameEvents& e) { e.turnPassed(p); });
+        if (++state_.NaTahu > kPlayers) state_.NaTahu = 1;
+    } while (state_.Hraci[state_.NaTahu][0] != 0 || state_.NaTahu > state_.PocetHracu);
+    tell([p = state_.NaTahu](GameEvents& e) { e.turnPassed(p); });
 
     if (afterMove)
         makeDieLive();
     else
-        tmrCekaniKostky.start();
-    state.PocetHodu = 0;
-    for (int k = 1; k <= kPlayers; ++k) board.showLabel(k, true);
+        tmrCekaniKostky_.start();
+    state_.PocetHodu = 0;
+    for (int k = 1; k <= kPlayers; ++k) board_.showLabel(k, true);
 }
 
 void Hra::ZobrazStupne() {
     // Slots start empty in every game, so a player of an earlier game never
     // stands on this game's podium.
-    for (int slot = 1; slot <= 3; ++slot) board.setSlotPlayer(slot, 0);
+    for (int slot = 1; slot <= 3; ++slot) board_.setSlotPlayer(slot, 0);
     for (int a = 1; a <= kPlayers; ++a) {
-        if (state.Hraci[a][0] > 1) --state.Hraci[a][0];
-        const int place = state.Hraci[a][0];
+        if (state_.Hraci[a][0] > 1) --state_.Hraci[a][0];
+        const int place = state_.Hraci[a][0];
         if (place == 0) {
-            if (a <= state.PocetHracu && state.PocetHracu <= 3) board.setSlotPlayer(state.PocetHracu, a);
+            if (a <= state_.PocetHracu && state_.PocetHracu <= 3) board_.setSlotPlayer(state_.PocetHracu, a);
         } else if (place <= 3) {
-            board.setSlotPlayer(place, a);
+            board_.setSlotPlayer(place, a);
         }
     }
-    board.movePodium({0, 0});
-    for (int i = 0; i <= 3; ++i) board.showPodium(i, true);
+    board_.movePodium({0, 0});
+    for (int i = 0; i <= 3; ++i) board_.showPodium(i, true);
     gameOver_ = true;
-    const std::array<int, 4> places{state.Hraci[1][0], state.Hraci[2][0], state.Hraci[3][0], state.Hraci[4][0]};
+    const std::array<int, 4> places{state_.Hraci[1][0], state_.Hraci[2][0], state_.Hraci[3][0], state_.Hraci[4][0]};
     tell([&places](GameEvents& e) { e.ended(places); });
 }
 
 bool Hra::anyPieceEnabled(int first, int last) const {
     for (int k = first; k <= last; ++k)
-        if (board.piece(k).enabled) return true;
+        if (board_.piece(k).enabled) return true;
     return false;
 }
 
 void Hra::tmrKostka_Timer() {
-    state.Hod = NahodneCislo(1, 5, random_);
-    board.showDieFace(state.Hod);
+    state_.Hod = NahodneCislo(1, 5, random_);
+    board_.showDieFace(state_.Hod);
     staleFace_ = false;
 }
 
 void Hra::tmrUrceniHrace_Timer() {
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     if (p < 1 || p > kPlayers) return;
-    board.showLabel(p, !board.labelVisible(p));
+    board_.showLabel(p, !board_.labelVisible(p));
 }
 
 void Hra::tmrCekaniKostky_Timer() {
-    tmrCekaniKostky.stop();
+    tmrCekaniKostky_.stop();
     makeDieLive();
 }
 
+// The computer's throw is pending only while a computer on turn waits for
+// it: only makeDieLive starts it, for a computer; START stops it; and no
+// piece is offered, no pause or move pending beside it (the invariants the
+// turn-machine search checks in every reachable state). So it throws.
 void Hra::tmrPCKostka_Timer() {
-    tmrPCKostka.stop();
-    if (computerMayThrow()) imgKostka_Click(1);
+    tmrPCKostka_.stop();
+    imgKostka_Click(1);
 }
 
 void Hra::tmrHraPC_Timer() {
-    tmrHraPC.stop();
+    tmrHraPC_.stop();
     if (!computerMayMove()) return;
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     int k = 0;
     do {
         k = NahodneCislo(static_cast<i16>(4 * p - 3), static_cast<i16>(4 * p - 1), random_);
-    } while (!board.piece(k).enabled);
+    } while (!board_.piece(k).enabled);
     imgFig_Click(k);
 }
 

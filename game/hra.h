@@ -61,14 +61,35 @@ struct MoveEvent {
     int place = 0;
 };
 
+// A throw as the listeners hear of it, with the pieces it offers: where each
+// stands, where it would land, and whose piece stands there (another
+// player's on a ring square, 0 for none).
+struct ThrowEvent {
+    struct Offer {
+        int piece = 0;
+        int from = 0;  // Pozice, 0 the base
+        int to = 0;    // Pozice after the move
+        int standing = 0;
+    };
+    int player = 0;
+    int hod = 0;
+    int count = 0;  // offers[0..count-1], in the order of the pieces
+    std::array<Offer, kPiecesPerPlayer> offers{};
+    // Bit k set for every piece k offered.
+    unsigned offered() const {
+        unsigned bits = 0;
+        for (int i = 0; i < count; ++i) bits |= 1u << offers[i].piece;
+        return bits;
+    }
+};
+
 // What happens in a game, told to every listener (the window's descriptions
 // and announcements, the simulator's trace, tests); all no-ops here.
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
     virtual void started(int /*players*/, int /*first*/) {}
-    // offered: bit k set for every piece k enabled by the evaluation
-    virtual void thrown(int /*player*/, int /*hod*/, unsigned /*offered*/) {}
+    virtual void thrown(const ThrowEvent& /*thrown*/) {}
     virtual void moved(const MoveEvent& /*move*/) {}
     virtual void turnPassed(int /*player*/) {}
     // The die of the player on turn rolls again and waits for a throw: START,
@@ -84,51 +105,62 @@ public:
     virtual void panelCancelled() {}
 };
 
+// A running game's position entered whole: the tests' one way to a
+// position (tests/game_door.h), checked there against the game's invariants.
+struct Position {
+    GameState state;
+    // What the player on turn waits for: a throw (the die rolls and its face,
+    // Hod, has ticked since it came live), the move of the offered pieces
+    // thrown with Hod, or the end of the pause after an unusable throw Hod.
+    enum class Waiting { Throw, Move, Pause } waiting = Waiting::Throw;
+    unsigned offered = 0;  // bit k for piece k, while waiting for the move
+};
+
+namespace testing {
+class GameDoor;
+}
+
+// One run of the game behind its wall: outside game/ it changes only through
+// its commands (the clicks, the panel's controls, START, New game, Escape,
+// End, the window's load step and the timers' ticks through their driver)
+// and is read through const views, so no view or tool can write it.
 class Hra {
 public:
     explicit Hra(RandomSource& random);
     Hra(const Hra&) = delete;
     Hra& operator=(const Hra&) = delete;
 
-    GameState state;
-    Board board;
-    SetupPanel panel;
-
-    Timer tmrKostka{kDieTickMs};
-    Timer tmrUrceniHrace{kBlinkMs};
-    Timer tmrCekaniKostky{kPauseMs};
-    Timer tmrPCKostka{kComputerDelayMs};
-    Timer tmrHraPC{kComputerDelayMs};
-    std::array<Timer*, 5> timers() {
-        return {&tmrKostka, &tmrUrceniHrace, &tmrCekaniKostky, &tmrPCKostka, &tmrHraPC};
+    // What the game is, read-only.
+    const GameState& state() const { return state_; }
+    const Board& board() const { return board_; }
+    const SetupPanel& panel() const { return panel_; }
+    const Timer& tmrKostka() const { return tmrKostka_; }
+    const Timer& tmrUrceniHrace() const { return tmrUrceniHrace_; }
+    const Timer& tmrCekaniKostky() const { return tmrCekaniKostky_; }
+    const Timer& tmrPCKostka() const { return tmrPCKostka_; }
+    const Timer& tmrHraPC() const { return tmrHraPC_; }
+    std::array<const Timer*, 5> timers() const {
+        return {&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_, &tmrHraPC_};
     }
+
+    // The five timers tick through this driver from now on (Qt in the
+    // program, a VirtualClock in tests and the simulator).
+    void attachTimers(TimerDriver& driver);
+    // The views that draw the board and the panel hear of every change of
+    // them; null for none.
+    void setBoardView(BoardView* view) { board_.setView(view); }
+    void setPanelView(PanelView* view) { panel_.setView(view); }
 
     // Who hears what happens, in the order they were added. A listener
     // outliving the game removes itself before it goes.
     void addListener(GameEvents& listener) { listeners_.push_back(&listener); }
     void removeListener(GameEvents& listener);
 
-    // Module hra.
-    void PripravHru();
-    void DalsiHrac(bool afterMove);
-    void ZobrazStupne();
-
-    // The rules, in the click handlers of the die and of the pieces.
-    void imgKostka_Click(int index);
-    void imgFig_Click(int index);
-
-    // Timer ticks.
-    void tmrKostka_Timer();
-    void tmrUrceniHrace_Timer();
-    void tmrCekaniKostky_Timer();
-    void tmrPCKostka_Timer();
-    void tmrHraPC_Timer();
+    // The window's load step: the intro moves onto the board and covers it.
+    void Form_Load() { board_.moveIntro({0, 0}); }
 
     // The setup panel and the menu: New game opens the panel, START starts a
-    // game from it, Escape (closePanel) cancels it.
-    void optPocetHracu_Click(int index);
-    void chkPCHrac_Click(int index);
-    void txtJmenoHrace_Change(int index);
+    // game from it, Escape (closePanel) cancels it, End stops the game.
     void cmdStart_Click();
     void mnuNovaHra_Click();
     // Closes the panel that New game opened without starting a new game, as
@@ -136,6 +168,8 @@ public:
     // and the computer boxes are the running game's again) and the game goes
     // on exactly where New game held it.
     void closePanel();
+    // End: every timer stops, so no tick of this game runs afterwards.
+    void mnuKonec_Click();
 
     // What a person can do, with the controls' own behaviour in front of the
     // handlers: a disabled control takes no input, an option is selected and a
@@ -153,8 +187,8 @@ public:
     // never finished holds the last place. 0 for a player who does not take
     // part.
     int finalPlace(int p) const {
-        if (p < 1 || p > state.PocetHracu) return 0;
-        return state.Hraci[p][0] != 0 ? state.Hraci[p][0] : state.PocetHracu;
+        if (p < 1 || p > state_.PocetHracu) return 0;
+        return state_.Hraci[p][0] != 0 ? state_.Hraci[p][0] : state_.PocetHracu;
     }
     // The name player p plays the running game under: the name box's text
     // when START began it, "hráč p" before the first game. The panel's edits
@@ -166,10 +200,10 @@ public:
 
     // Who may act on the board just now. Clicks, keys, the pointer, the
     // accessible texts and the computer's timers all ask here.
-    bool personOnTurn() const { return onTurn() && state.Hraci[state.NaTahu][1] == 0; }
-    bool computerOnTurn() const { return onTurn() && state.Hraci[state.NaTahu][1] != 0; }
+    bool personOnTurn() const { return onTurn() && state_.Hraci[state_.NaTahu][1] == 0; }
+    bool computerOnTurn() const { return onTurn() && state_.Hraci[state_.NaTahu][1] != 0; }
     // The die waits for a person's throw.
-    bool personMayThrow() const { return board.dieEnabled() && personOnTurn(); }
+    bool personMayThrow() const { return board_.dieEnabled() && personOnTurn(); }
     // Piece k is offered to a person.
     bool personMayMove(int k) const;
     // The player on turn's n-th piece (1..4), or 0 when nobody is on turn.
@@ -178,10 +212,38 @@ public:
     // square when it leaves the base), 0 when the throw carries it too far.
     int landingOf(int k) const;
     // The die changes face ten times a second; its face is no throw.
-    bool dieRolling() const { return tmrKostka.running(); }
+    bool dieRolling() const { return tmrKostka_.running(); }
 
 private:
-    bool onTurn() const { return state.NaTahu >= 1 && state.NaTahu <= kPlayers; }
+    // Tests reach a position through one door of their own
+    // (tests/game_door.h), which checks the game's invariants after it.
+    friend class testing::GameDoor;
+    // The board, the timers and the state as a running game stands at the
+    // position, the panel closed; nobody is told.
+    void enter(const Position& at);
+
+    // Module hra.
+    void PripravHru();
+    void DalsiHrac(bool afterMove);
+    void ZobrazStupne();
+
+    // The rules, in the click handlers of the die and of the pieces.
+    void imgKostka_Click(int index);
+    void imgFig_Click(int index);
+
+    // Timer ticks.
+    void tmrKostka_Timer();
+    void tmrUrceniHrace_Timer();
+    void tmrCekaniKostky_Timer();
+    void tmrPCKostka_Timer();
+    void tmrHraPC_Timer();
+
+    // The panel's own handlers, raised by its controls.
+    void optPocetHracu_Click(int index);
+    void chkPCHrac_Click(int index);
+    void txtJmenoHrace_Change(int index);
+
+    bool onTurn() const { return state_.NaTahu >= 1 && state_.NaTahu <= kPlayers; }
     // The die comes live for the player on turn. Every way into a rolling
     // die comes through here: START, the end of a pause, a throw again after
     // a 6, the next player's turn and Escape.
@@ -191,11 +253,16 @@ private:
     // on behind the panel meanwhile.
     void holdForPanel();
     void giveBackHeld();
-    int targetOf(int k) const;  // target of piece k for this throw, 0 for none
+    int targetOf(int k) const;
+    Point pictureOf(int k) const;  // where piece k's picture stands for its position  // target of piece k for this throw, 0 for none
     bool ownPieceOn(int p, int position) const;
     bool allHome(int p) const;
     bool anyPieceEnabled(int first, int last) const;  // pieces first..last
-    bool computerMayThrow() const;
+    // No piece takes a click: after a move, at START, while the panel holds
+    // the game.
+    void disableEveryPiece() {
+        for (int j = 1; j <= kPieces; ++j) board_.enablePiece(j, false);
+    }
     bool computerMayMove() const;
     template <typename Call>
     void tell(Call call) {
@@ -208,10 +275,9 @@ private:
     // The face on the die is no fresh draw: it was thrown, or it stood still
     // where a person could read it (the die was stopped, or has not ticked
     // since it came live). A throw then draws a face of its own, so nobody
-    // can pick a throw by waiting for a face.
-    // Every way into a live die sets it; a die that never ticked (Hod 0)
-    // draws too.
-    bool staleFace_ = false;
+    // can pick a throw by waiting for a face. makeDieLive, every way into a
+    // live die, sets it and the die's tick clears it; nothing else writes it.
+    bool staleFace_ = true;
     std::array<std::string, kPlayers + 1> names_{};
     // What New game held of a running game: the die rolling, the offered
     // pieces. Forgotten as soon as the game goes on behind the panel.
@@ -222,6 +288,15 @@ private:
     std::optional<HeldByPanel> heldByPanel_;
     // The panel as New game opened it, which Escape brings back.
     std::optional<SetupPanel::Values> panelAsOpened_;
+
+    GameState state_;
+    Board board_;
+    SetupPanel panel_;
+    Timer tmrKostka_{kDieTickMs};
+    Timer tmrUrceniHrace_{kBlinkMs};
+    Timer tmrCekaniKostky_{kPauseMs};
+    Timer tmrPCKostka_{kComputerDelayMs};
+    Timer tmrHraPC_{kComputerDelayMs};
 };
 
 }  // namespace panoly

@@ -7,19 +7,19 @@ namespace panoly {
 
 bool Hra::ownPieceOn(int p, int position) const {
     for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-        if (state.Pozice[j] == position) return true;
+        if (state_.Pozice[j] == position) return true;
     return false;
 }
 
 // Target position of piece k (on the ring or in the home) for the throw Hod;
 // 0 when the throw would carry it past its last home square.
 int Hra::targetOf(int k) const {
-    const int p = state.NaTahu;
-    const int position = state.Pozice[k];
-    const int t0 = position + state.Hod;
+    const int p = state_.NaTahu;
+    const int position = state_.Pozice[k];
+    const int t0 = position + state_.Hod;
     constexpr int kLastHome = kHomeOffset + kHomeSquares;
     if (p == 1 || position > kHomeOffset) return t0 <= kLastHome ? t0 : 0;
-    if (state.PresCtyricet[k] == kFalse) return t0 <= kRingSquares ? t0 : t0 - kRingSquares;
+    if (state_.PresCtyricet[k] == kFalse) return t0 <= kRingSquares ? t0 : t0 - kRingSquares;
     // After the seam: e is the last ring square before the player's home.
     const int e = startSquare(p) - 1;
     if (t0 <= e) return t0;
@@ -27,32 +27,40 @@ int Hra::targetOf(int k) const {
     return 0;
 }
 
+Point Hra::pictureOf(int k) const {
+    const int position = state_.Pozice[k];
+    if (position == 0) return kZaklad[k];
+    // Its ring square, or its owner's home square.
+    return position > kHomeOffset ? kDomecek[4 * (ownerOf(k) - 1) + position - kHomeOffset] : kTrasa[position];
+}
+
 int Hra::landingOf(int k) const {
-    return state.Pozice[k] == 0 ? startSquare(state.NaTahu) : targetOf(k);
+    return state_.Pozice[k] == 0 ? startSquare(state_.NaTahu) : targetOf(k);
 }
 
 void Hra::imgKostka_Click(int /*index*/) {
-    // A throw faster than the die's next tick still throws a new face.
-    if (staleFace_ || state.Hod == 0) tmrKostka_Timer();
-    staleFace_ = true;
+    // A throw faster than the die's next tick still throws a new face. The
+    // thrown face stays stale: the die comes live again only through
+    // makeDieLive.
+    if (staleFace_) tmrKostka_Timer();
     heldByPanel_.reset();  // the game goes on behind the panel
-    tmrKostka.stop();
-    board.enableDie(false);
-    ++state.PocetHodu;
+    tmrKostka_.stop();
+    board_.enableDie(false);
+    ++state_.PocetHodu;
     bool anyOffered = false;
     bool throwAgain = false;
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     const int s = startSquare(p);
-    const bool six = state.Hod == 6;
+    const bool six = state_.Hod == 6;
     unsigned offered = 0;
 
     for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
         bool offer = false;
-        if (state.Pozice[k] == 0) {
+        if (state_.Pozice[k] == 0) {
             if (six) {
                 offer = !ownPieceOn(p, s);
                 throwAgain = throwAgain || !offer;
-            } else if (state.PocetHodu < 3) {
+            } else if (state_.PocetHodu < 3) {
                 throwAgain = true;
             }
         } else {
@@ -61,18 +69,27 @@ void Hra::imgKostka_Click(int /*index*/) {
             throwAgain = throwAgain || (!offer && six);
         }
         if (offer) {
-            board.enablePiece(k, true);
+            board_.enablePiece(k, true);
             anyOffered = true;
             offered |= 1u << k;
         }
     }
-    tell([&](GameEvents& e) { e.thrown(p, state.Hod, offered); });
+    // The offer as the listeners hear it is worked out only for them.
+    if (!listeners_.empty()) {
+        ThrowEvent thrown{p, state_.Hod};
+        for (int k = firstPiece(p); k <= lastPiece(p); ++k)
+            if (offered & (1u << k)) {
+                const int to = landingOf(k);
+                thrown.offers[thrown.count++] = {k, state_.Pozice[k], to, playerOn(to)};
+            }
+        tell([&thrown](GameEvents& e) { e.thrown(thrown); });
+    }
 
     if (anyOffered) {
-        state.PocetHodu = 0;
-        if (computerOnTurn()) tmrHraPC.start();
+        state_.PocetHodu = 0;
+        if (computerOnTurn()) tmrHraPC_.start();
     } else if (throwAgain) {
-        tmrCekaniKostky.start();
+        tmrCekaniKostky_.start();
     } else {
         DalsiHrac(false);
     }
@@ -80,54 +97,53 @@ void Hra::imgKostka_Click(int /*index*/) {
 
 void Hra::imgFig_Click(int index) {
     const int k = index;
-    const int p = state.NaTahu;
+    const int p = state_.NaTahu;
     const int s = startSquare(p);
-    const int from = state.Pozice[k];
-    auto& position = state.Pozice[k];
+    const int from = state_.Pozice[k];
+    auto& position = state_.Pozice[k];
     if (position == 0) {
         position = static_cast<i16>(s);
     } else {
-        for (int step = 0; step < state.Hod; ++step) {
+        for (int step = 0; step < state_.Hod; ++step) {
             ++position;
             if (p == 1) continue;  // straight on from square 40 into its home
             if (position == kRingSquares + 1) {
                 // Stepped on from square 40: across the seam to square 1.
                 position = 1;
-                state.PresCtyricet[k] = kTrue;
-            } else if (state.PresCtyricet[k] == kTrue && position == 7) {
-                state.ZaSedmou[k] = kTrue;
-            } else if (position == s && state.ZaSedmou[k] == kTrue) {
+                state_.PresCtyricet[k] = kTrue;
+            } else if (state_.PresCtyricet[k] == kTrue && position == 7) {
+                state_.ZaSedmou[k] = kTrue;
+            } else if (position == s && state_.ZaSedmou[k] == kTrue) {
                 // Come round to its own start square: into the home instead.
                 position = kHomeOffset + 1;
             }
         }
     }
-    // Where the piece lands: its ring square, or its owner's home square.
-    const Point at = position > kHomeOffset ? kDomecek[4 * (p - 1) + position - kHomeOffset] : kTrasa[position];
-    board.movePiece(k, at);
+    board_.movePiece(k, pictureOf(k));
 
+    disableEveryPiece();
     int captured = 0;
-    for (int j = 1; j <= kPieces; ++j) {
-        board.enablePiece(j, false);
-        if (j != k && state.Pozice[j] == position && position <= kRingSquares) {
+    // Only a ring square is shared: nobody is captured in a home.
+    for (int j = 1; j <= kPieces && position <= kRingSquares; ++j) {
+        if (j != k && state_.Pozice[j] == position) {
             if (j > kPiecesPerPlayer) {
-                state.PresCtyricet[j] = kFalse;
-                state.ZaSedmou[j] = kFalse;
+                state_.PresCtyricet[j] = kFalse;
+                state_.ZaSedmou[j] = kFalse;
             }
-            state.Pozice[j] = 0;
-            board.movePiece(j, kZaklad[j]);
+            state_.Pozice[j] = 0;
+            board_.movePiece(j, kZaklad[j]);
             captured = j;
         }
     }
-    MoveEvent move{p, k, from, position, captured, state.PresCtyricet[k] != kFalse, state.ZaSedmou[k] != kFalse, 0};
+    MoveEvent move{p, k, from, position, captured, state_.PresCtyricet[k] != kFalse, state_.ZaSedmou[k] != kFalse, 0};
     if (allHome(p)) {
         move.place = 1;
         for (int q = 1; q <= kPlayers; ++q)
-            if (q != p && state.Hraci[q][0] != 0) ++move.place;
+            if (q != p && state_.Hraci[q][0] != 0) ++move.place;
     }
     tell([&move](GameEvents& e) { e.moved(move); });
 
-    if (state.Hod == 6)
+    if (state_.Hod == 6)
         makeDieLive();
     else
         DalsiHrac(true);

@@ -7,7 +7,7 @@
 namespace panoly {
 
 struct EventCounter : GameEvents {
-    void thrown(int, int, unsigned) override { ++throws; }
+    void thrown(const ThrowEvent&) override { ++throws; }
     void moved(const MoveEvent& m) override { lastMoved = m.piece, ++moves; }
     int throws = 0;
     int moves = 0;

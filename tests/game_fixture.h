@@ -8,6 +8,8 @@
 #include <set>
 #include <utility>
 
+#include "game_door.h"
+#include "game_invariants.h"
 #include "hra.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
@@ -17,7 +19,7 @@ namespace panoly::testing {
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() : hra(random) {
-        for (Timer* t : hra.timers()) clock.attach(*t);
+        hra.attachTimers(clock);
     }
 
     // Sets up the panel as a person would and presses START.
@@ -29,24 +31,24 @@ protected:
         hra.cmdStart_Click();
     }
 
-    // Puts piece k at a position with its two flags, as a game could have left it.
-    void place(int k, int position, bool pres = false, bool za7 = false) {
-        hra.state.Pozice[k] = static_cast<i16>(position);
-        hra.state.PresCtyricet[k] = pres ? kTrue : kFalse;
-        hra.state.ZaSedmou[k] = za7 ? kTrue : kFalse;
-    }
+    // Puts the game at the position through the tests' one door; every
+    // invariant must hold there.
+    void enter(const PositionBuilder& at) { ASSERT_EQ(at.enter(hra), "") << "at the position entered"; }
+    // Piece k on a position, with the flags a game leaves there; the rest of
+    // the game as it stands.
+    void place(int k, int position) { enter(PositionBuilder::from(hra).piece(k, position)); }
 
     // The pieces whose images are enabled.
     std::set<int> enabledPieces() const {
         std::set<int> out;
         for (int k = 1; k <= kPieces; ++k)
-            if (hra.board.piece(k).enabled) out.insert(k);
+            if (hra.board().piece(k).enabled) out.insert(k);
         return out;
     }
 
-    std::vector<Timer*> runningTimers() {
-        std::vector<Timer*> out;
-        for (Timer* t : hra.timers())
+    std::vector<const Timer*> runningTimers() const {
+        std::vector<const Timer*> out;
+        for (const Timer* t : hra.timers())
             if (t->running()) out.push_back(t);
         return out;
     }

@@ -57,17 +57,9 @@ Point drawnAt(int k, int position) {
     return kDomecek[4 * (ownerOf(k) - 1) + position - kHomeOffset];
 }
 
-void placeAsAGameLeaves(Hra& hra, int k, int position) {
-    const PieceFlags flags = flagsAt(ownerOf(k), position);
-    hra.state.Pozice[k] = static_cast<i16>(position);
-    hra.state.PresCtyricet[k] = flags.pres ? kTrue : kFalse;
-    hra.state.ZaSedmou[k] = flags.za7 ? kTrue : kFalse;
-    hra.board.movePiece(k, drawnAt(k, position));
-}
-
 std::string brokenInvariant(const Hra& hra) {
-    const GameState& s = hra.state;
-    const Board& board = hra.board;
+    const GameState& s = hra.state();
+    const Board& board = hra.board();
     const int players = s.PocetHracu;
     unsigned offered = 0;
     for (int k = 1; k <= kPieces; ++k)
@@ -76,7 +68,7 @@ std::string brokenInvariant(const Hra& hra) {
     if (players == 0) {
         // Before the first START: nothing can be played yet.
         if (offered != 0 || board.dieEnabled()) return "a control is live before the first game";
-        for (const Timer* t : {&hra.tmrKostka, &hra.tmrUrceniHrace, &hra.tmrCekaniKostky, &hra.tmrPCKostka, &hra.tmrHraPC})
+        for (const Timer* t : {&hra.tmrKostka(), &hra.tmrUrceniHrace(), &hra.tmrCekaniKostky(), &hra.tmrPCKostka(), &hra.tmrHraPC()})
             if (t->running()) return "a timer runs before the first game";
         return "";
     }
@@ -107,10 +99,10 @@ std::string brokenInvariant(const Hra& hra) {
         if (board.piece(k).visible || s.Pozice[k] != 0) return "a piece of a player not taking part is in play";
 
     const bool computer = s.Hraci[p][1] != 0;
-    const bool pause = hra.tmrCekaniKostky.running();
-    const bool pcThrow = hra.tmrPCKostka.running();
-    const bool pcMove = hra.tmrHraPC.running();
-    const bool rolling = hra.tmrKostka.running();
+    const bool pause = hra.tmrCekaniKostky().running();
+    const bool pcThrow = hra.tmrPCKostka().running();
+    const bool pcMove = hra.tmrHraPC().running();
+    const bool rolling = hra.tmrKostka().running();
 
     if (offered != 0) {
         if (offered != allowedPieces(s)) return "the offered pieces are not those the throw allows";
@@ -124,8 +116,8 @@ std::string brokenInvariant(const Hra& hra) {
     if (pause && (rolling || board.dieEnabled())) return "the die is live during the pause";
     if (pcMove && rolling) return "the die rolls while the computer's move is pending";
     if (board.dieEnabled() && !rolling) return "the die can be clicked but stands still";
-    if (pcThrow && !rolling && !hra.panel.visible()) return "the computer's throw is pending while the die stands still";
-    if (!hra.panel.visible() && !hra.gameOver()) {
+    if (pcThrow && !rolling && !hra.panel().visible()) return "the computer's throw is pending while the die stands still";
+    if (!hra.panel().visible() && !hra.gameOver()) {
         // Whatever the state, something carries the turn on: a pending tick,
         // or a control a person can use.
         const bool personCanAct = !computer && (board.dieEnabled() || offered != 0);

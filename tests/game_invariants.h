@@ -30,10 +30,6 @@ struct PieceFlags {
 };
 PieceFlags flagsAt(int p, int position);
 
-// Puts piece k on a position (0 the base, 1-40 the ring, 41-44 its home)
-// with the flags and the picture a game leaves there.
-void placeAsAGameLeaves(Hra& hra, int k, int position);
-
 // A description of the first broken invariant, or "" when all hold. Before
 // the first START only the untouched board is checked.
 std::string brokenInvariant(const Hra& hra);

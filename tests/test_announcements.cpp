@@ -140,14 +140,14 @@ TEST_F(ByEar, APersonPlaysAWholeGameAgainstTheComputer) {
     }
     ASSERT_FALSE(podium.isEmpty()) << "no end of the game heard; last heard: "
                                    << (ears.said.size() > 3 ? (ears.said[ears.said.size() - 3] + " | " + ears.said[ears.said.size() - 2] + " | " + ears.said.back()).toStdString() : std::string())
-                                   << " dieEnabled " << hra().board.dieEnabled() << " naTahu " << hra().state.NaTahu
+                                   << " dieEnabled " << hra().board().dieEnabled() << " naTahu " << hra().state().NaTahu
                                    << " focus " << (window.focusWidget() ? window.focusWidget()->metaObject()->className() : "none");
     EXPECT_TRUE(hra().gameOver());
     EXPECT_GT(throws, 20);
     EXPECT_GT(moves, 4);
     QStringList places;
     for (int slot = 1; slot <= 3; ++slot)
-        if (const int p = hra().board.slotPlayer(slot))
+        if (const int p = hra().board().slotPlayer(slot))
             places << QStringLiteral("%1. místo: %2").arg(slot).arg(p == 1 ? QStringLiteral("Eliška") : QStringLiteral("PC"));
     EXPECT_EQ(podium, QStringLiteral("Konec hry. ") + places.join(QStringLiteral(", ")) + u'.');
 }
@@ -355,14 +355,11 @@ INSTANTIATE_TEST_SUITE_P(Names, NamedSentences,
 TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     startFour({QStringLiteral("Eliška"), QStringLiteral("Bára"), QStringLiteral("Cyril"), QStringLiteral("Dana")});
     // Cyril finished first, then Bára; Eliška is about to finish.
-    for (int k = 9; k <= 12; ++k) place(k, 32 + k);
-    for (int k = 5; k <= 8; ++k) place(k, 36 + k);
-    hra().state.Hraci[3][0] = 3;
-    hra().state.Hraci[2][0] = 4;
-    place(1, 40);
-    place(2, 42);
-    place(3, 43);
-    place(4, 44);
+    testing::PositionBuilder at = testing::PositionBuilder::from(hra());
+    for (int k = 9; k <= 12; ++k) at.piece(k, 32 + k);
+    for (int k = 5; k <= 8; ++k) at.piece(k, 36 + k);
+    at.finished(3, 3).finished(2, 4).piece(1, 40).piece(2, 42).piece(3, 43).piece(4, 44);
+    ASSERT_EQ(at.enter(hra()), "");
     EXPECT_EQ(throwAndHear(1), "Eliška hází 1. Může táhnout: figurka 1 z pole 40 do domečku na 1. pole.");
     key(Qt::Key_1, "1");
     const QString places = QStringLiteral("1. místo: Cyril, 2. místo: Bára, 3. místo: Eliška, 4. místo: Dana");
@@ -413,7 +410,7 @@ TEST_F(Sentences, DescriptionsAreTrueAfterEveryHandler) {
     start(true, QStringLiteral("Eliška"), 2);
     EXPECT_EQ(description(die), rolls);
     ui().mnuNovaHra->trigger();
-    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra().board.dieFace()));
+    EXPECT_EQ(description(die), QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra().board().dieFace()));
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(description(die), rolls);
     start();
@@ -550,7 +547,7 @@ TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
     news();
     playWithTheGamesOwnDie(7);
     ui().mnuNovaHra->trigger();
-    clock.advance(60000);
+    clock.advance(25000);
     key(Qt::Key_Escape, "\x1b");
     const QString catchUp = news();
     const QString head = QStringLiteral("Mezitím se hrálo dál. Starší události vynechávám. ");
@@ -558,10 +555,71 @@ TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
     const QString told = catchUp.mid(head.size());
     EXPECT_TRUE(told.startsWith(QStringLiteral("PC za ")) || told.startsWith(QStringLiteral("Na tahu je ")))
         << "a whole event first: " << told.toStdString();
+    // "Nelze táhnout." never comes alone: the sentence before it, which ends
+    // at the full stop two characters before it, says who threw.
+    int unusable = 0;
     for (qsizetype at = told.indexOf(QStringLiteral("Nelze táhnout.")); at >= 0;
-         at = told.indexOf(QStringLiteral("Nelze táhnout."), at + 1))
-        EXPECT_TRUE(at > 0 && told.lastIndexOf(QStringLiteral(" hází "), at) > told.lastIndexOf(u'.', at - 2))
+         at = told.indexOf(QStringLiteral("Nelze táhnout."), at + 1)) {
+        ++unusable;
+        const qsizetype sentenceBefore = at >= 3 ? told.lastIndexOf(u'.', at - 3) : -1;
+        EXPECT_TRUE(at >= 2 && told.lastIndexOf(QStringLiteral(" hází "), at) > sentenceBefore)
             << "who threw comes with it: " << told.toStdString();
+    }
+    EXPECT_GT(unusable, 0) << told.toStdString();
+}
+
+// Two computers, every throw a 2, all in the base: each throw is one event
+// ("... hází 2. Nelze táhnout."), every third passes the turn (one more
+// event), and a throw comes every two seconds. The panel opens when
+// `openAt` ms of the game have passed and Escape closes it at `closeAt`.
+class CatchUp : public Sentences {
+protected:
+    QString behindThePanel(std::int64_t openAt, std::int64_t closeAt) {
+        ui().mnuNovaHra->trigger();
+        click(panel().optPocetHracu[2]);
+        click(panel().chkPCHrac[1]);
+        click(panel().chkPCHrac[2]);
+        click(panel().optZacina[1]);
+        random.r = rFor(2, 1, 5);
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        clock.advance(openAt);
+        news();
+        ui().mnuNovaHra->trigger();
+        news();
+        clock.advance(closeAt - openAt);
+        key(Qt::Key_Escape, "\x1b");
+        return news();
+    }
+    static QString throwOf(int p) {
+        return QStringLiteral("PC za %1 hází 2. Nelze táhnout. ").arg(p == 1 ? u"žluté" : u"zelené");
+    }
+    static QString turnOf(int p) {
+        return QStringLiteral("Na tahu je počítač PC za %1. ").arg(p == 1 ? u"žluté" : u"zelené");
+    }
+};
+
+// Ten events behind the panel: all are said, and nothing is said left out.
+TEST_F(CatchUp, TenEventsAreAllSaid) {
+    // Throws at 1, 3 and 5 s (the turn passes at 5 s), 7, 9, 11 (and the
+    // turn), 13 and 15 s: ten events.
+    const QString said = behindThePanel(0, 15000);
+    const QString expected = QStringLiteral("Mezitím se hrálo dál. ") + throwOf(1) + throwOf(1) + throwOf(1) + turnOf(2) +
+                             throwOf(2) + throwOf(2) + throwOf(2) + turnOf(1) + throwOf(1) + throwOf(1);
+    EXPECT_EQ(said, expected.trimmed());
+}
+
+// Eleven events behind the panel: the latest ten are said, after one
+// sentence that older ones are left out.
+TEST_F(CatchUp, OfElevenEventsTheLatestTenAreSaid) {
+    // The throw at 1 s is heard before the panel opens; behind it come the
+    // throws at 3 and 5 s, the turn, 7, 9, 11, the turn, 13, 15, 17 and the
+    // turn: eleven, the oldest of them the throw at 3 s.
+    const QString said = behindThePanel(1500, 17000);
+    const QString expected = QStringLiteral("Mezitím se hrálo dál. Starší události vynechávám. ") + throwOf(1) +
+                             turnOf(2) + throwOf(2) + throwOf(2) + throwOf(2) + turnOf(1) + throwOf(1) + throwOf(1) +
+                             throwOf(1) + turnOf(2);
+    EXPECT_EQ(said, expected.trimmed());
+    EXPECT_EQ(said.count(QStringLiteral("Starší události vynechávám.")), 1);
 }
 
 // After Escape the board, the accessible names and every sentence name the
@@ -616,8 +674,26 @@ TEST_F(Sentences, PlayersHeardAlikeAreToldApartByTheirSide) {
     EXPECT_EQ(throwAndHear(2), "Eva za žluté hází 2. Nelze táhnout.");
 }
 
-// S and O go by the key's place like the piece keys, on every layout of the
-// table, and by the letter where no scan code comes.
+// Names that differ only in the runs of spaces inside them sound alike, and
+// are told apart; only the players who take part count: a ticked computer
+// box of a player left out makes nobody "PC za ...".
+TEST_F(Sentences, OnlyNamesHeardAlikeAmongThePlayersAreToldApart) {
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    click(panel().chkPCHrac[4]);  // player 4 becomes "PC", then does not take part
+    click(panel().optPocetHracu[3]);
+    typeName(1, QStringLiteral("Eva Nová"));
+    typeName(2, QStringLiteral("Eva  Nová"));
+    click(panel().chkPCHrac[3]);
+    click(panel().optZacina[1]);
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(news(), "Nová hra: Eva Nová za žluté, Eva  Nová za zelené, počítač PC. Začíná Eva Nová za žluté. "
+                      "Může házet.");
+}
+
+// S and O go by the letter on a layout that types Latin letters, by the place
+// of the US S and O on the others, and by the key where neither comes; on
+// every layout of the table.
 TEST_F(Sentences, SAndOFromEveryLayout) {
     start();
     const QString thrown = throwAndHear(2);
@@ -663,7 +739,7 @@ TEST_P(EveryPlayersPieces, AreNumberedOneToFourWithinTheirOwnersFour) {
                   .arg(number)
                   .arg(QChar(kCzechNumberRow[number])));
     key(Qt::Key_0 + number, QString::number(number));
-    EXPECT_EQ(hra().state.Pozice[k], from + 3) << "the key of that number moves that piece";
+    EXPECT_EQ(hra().state().Pozice[k], from + 3) << "the key of that number moves that piece";
     EXPECT_TRUE(news().startsWith(QStringLiteral("%1 táhne figurkou %2 %3.").arg(name).arg(number).arg(to)));
 }
 
@@ -694,7 +770,7 @@ TEST_P(Landing, TheOfferAndTheDescriptionNameTheSquareTheMoveReaches) {
     EXPECT_TRUE(ui().imgFig[k]->accessibleDescription().contains(QStringLiteral("Může táhnout ") + said))
         << ui().imgFig[k]->accessibleDescription().toStdString();
     key(Qt::Key_0 + c.number, QString::number(c.number));
-    EXPECT_EQ(hra().state.Pozice[k], c.lands);
+    EXPECT_EQ(hra().state().Pozice[k], c.lands);
     EXPECT_TRUE(news().contains(QStringLiteral("figurkou %1 %2.").arg(c.number).arg(said)));
 }
 
@@ -722,7 +798,7 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
     ASSERT_TRUE(hra().personMayThrow()) << "the game behind the panel has gone on";
     SetupPanelWidget& panel = this->panel();
     news();
-    const GameState before = hra().state;
+    const GameState before = hra().state();
     for (QWidget* control : panelControls()) {
         // The name boxes take digits and letters themselves.
         auto* b = qobject_cast<QAbstractButton*>(control);
@@ -735,8 +811,8 @@ TEST_F(Sentences, NoKeyInThePanelReachesTheBoardBehindIt) {
         key(Qt::Key_S, "s");
         key(Qt::Key_O, "o");
         ASSERT_TRUE(panel.isVisible()) << b->text().toStdString();
-        EXPECT_EQ(hra().state.PocetHodu, before.PocetHodu) << b->text().toStdString();
-        EXPECT_EQ(hra().state.Pozice, before.Pozice) << b->text().toStdString();
+        EXPECT_EQ(hra().state().PocetHodu, before.PocetHodu) << b->text().toStdString();
+        EXPECT_EQ(hra().state().Pozice, before.Pozice) << b->text().toStdString();
     }
     key(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(news(), "Mezitím se hrálo dál. Eliška může házet znovu.")

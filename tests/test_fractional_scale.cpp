@@ -42,7 +42,7 @@ QImage composed(FrmPanoly& window, int scale, int face) {
         p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), picture(QStringLiteral(":/pictures/die%1").arg(face) + soft));
         for (int k = 1; k <= kPieces; ++k) {
             if (!window.controls().imgFig[k]->isVisible()) continue;
-            const Point at = window.hra().board.piece(k).pos;
+            const Point at = window.hra().board().piece(k).pos;
             p.drawImage(QPoint(at.x, at.y), picture(QStringLiteral(":/pictures/piece%1").arg(ownerOf(k)) + soft));
         }
     }

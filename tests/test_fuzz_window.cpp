@@ -59,15 +59,15 @@ std::vector<testing::LayoutKey> boardKeys() {
 // throws and moves, and those of persons, which only input makes.
 struct Effects : GameEvents {
     explicit Effects(const Hra& hra) : hra_(&hra) {}
-    void thrown(int player, int, unsigned) override {
+    void thrown(const ThrowEvent& t) override {
         ++throws;
-        personThrows += person(player);
+        personThrows += person(t.player);
     }
     void moved(const MoveEvent& m) override {
         ++moves, lastMoved = m.piece;
         personMoves += person(m.player);
     }
-    bool person(int player) const { return hra_->state.Hraci[player][1] == 0; }
+    bool person(int player) const { return hra_->state().Hraci[player][1] == 0; }
     const Hra* hra_;
     int throws = 0;
     int moves = 0;
@@ -187,13 +187,13 @@ public:
         if (!misuse_.empty()) return misuse_;
         if (info_ && QApplication::activeModalWidget() != info_.data()) return "Info is open but not modal";
         if (std::string m = testing::brokenInvariant(window_.hra()); !m.empty()) return m;
-        const Board& board = window_.hra().board;
+        const Board& board = window_.hra().board();
         for (int k = 1; k <= kPieces; ++k) {
             const PieceImage& piece = board.piece(k);
             const ImageControl* w = window_.controls().imgFig[k];
             // Under the opaque intro or podium, or wholly under the open
             // panel, a piece is hidden.
-            const bool underPanel = window_.hra().panel.visible() &&
+            const bool underPanel = window_.hra().panel().visible() &&
                                     window_.controls().frmStartHry->geometry().contains(w->geometry());
             const bool covered = board.introVisible() || board.podiumVisible(0) || underPanel;
             if (w->pos() != window_.boardScale().point(piece.pos) || w->isEnabled() != piece.enabled ||
@@ -201,7 +201,7 @@ public:
                 return "piece " + std::to_string(k) + " is drawn otherwise than the game says";
         }
         if (window_.controls().imgKostka[0]->isEnabled() != board.dieEnabled()) return "the die widget disagrees";
-        if (window_.controls().frmStartHry->isVisibleTo(&window_) != window_.hra().panel.visible()) return "the panel disagrees";
+        if (window_.controls().frmStartHry->isVisibleTo(&window_) != window_.hra().panel().visible()) return "the panel disagrees";
         for (int p = 1; p <= kPlayers; ++p)
             if (window_.controls().lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
                 return "label " + std::to_string(p) + " does not show its name";
@@ -299,7 +299,7 @@ private:
         if (manner == 6) key = kOtherKeys[6 + static_cast<std::size_t>(a.arg) % 3];
         const Promises promised = promises();
         const Hra& hra = window_.hra();
-        const bool panelOpen = hra.panel.visible();
+        const bool panelOpen = hra.panel().visible();
         const int pieceOfKey = hra.pieceOfPlayerOnTurn(pieceKeyNumber({key.key, key.text, key.modifiers, key.scanCode}));
         const bool throwKey = isThrowKey({key.key, key.text, key.modifiers, key.scanCode});
         const Effects before = effects_;
@@ -437,7 +437,7 @@ TEST_P(OddName, IsTakenAndShownAsTyped) {
         panel.txtJmenoHrace[p]->selectAll();
         panel.txtJmenoHrace[p]->insert(shown(name));
     }
-    EXPECT_EQ(hra().panel.name(1), shown(name).toStdString());
+    EXPECT_EQ(hra().panel().name(1), shown(name).toStdString());
     EXPECT_EQ(ui().lblJmenoHrace[1]->text(), shown(name));
     EXPECT_EQ(ui().lblJmenoHrace[1]->textFormat(), Qt::PlainText);
     // Two players of one name: each option carries its side after the name,

@@ -67,7 +67,7 @@ TEST_F(HiDpi, TheBoardDieAndPiecesAreTheirTwinsAtTwiceTheirPlaces) {
         p.drawImage(QPoint(kDiePosition.x, kDiePosition.y), twin(":/pictures/die4@2x.png"));
         for (int k = 1; k <= kPieces; ++k) {
             if (!ui().imgFig[k]->isVisible()) continue;
-            const Point at = hra().board.piece(k).pos;
+            const Point at = hra().board().piece(k).pos;
             EXPECT_EQ(ui().imgFig[k]->pos(), QPoint(at.x, at.y));
             const QByteArray path = ":/pictures/piece" + QByteArray::number(ownerOf(k)) + "@2x.png";
             p.drawImage(QPoint(at.x, at.y), twin(path.constData()));
@@ -81,18 +81,29 @@ TEST_F(HiDpi, TheBoardDieAndPiecesAreTheirTwinsAtTwiceTheirPlaces) {
 
 TEST_F(HiDpi, ThePodiumAndAStepAreTheirTwins) {
     start();
-    Board& model = hra().board;
-    model.movePodium({0, 0});
-    model.showPodium(0, true);
-    model.setSlotPlayer(1, 2);
-    model.showPodium(1, true);
+    // Player 2 brings its last piece home with a 3 and wins; player 1 takes
+    // the second step.
+    ASSERT_EQ(testing::PositionBuilder::from(hra())
+                  .onTurn(2)
+                  .piece(5, 41)
+                  .piece(6, 42)
+                  .piece(7, 44)
+                  .piece(8, testing::positionAt(2, 39))
+                  .moving(3)
+                  .enter(hra()),
+              "");
+    hra().clickPiece(8);
+    ASSERT_TRUE(hra().gameOver());
     QImage want = twin(":/pictures/podium@2x.jpg");
     {
         QPainter p(&want);
-        const QRect slot(kPodiumSlot[1].x, kPodiumSlot[1].y, kPieceWidth, kPieceHeight);
-        EXPECT_EQ(ui().picStupne[1]->geometry(), slot);
-        p.fillRect(slot, ui().picStupne[1]->palette().color(QPalette::Base));
-        p.drawImage(slot.topLeft(), twin(":/pictures/piece2@2x.png"));
+        // The third step stands empty in a game of two.
+        for (int step : {1, 2, 3}) {
+            const QRect slot(kPodiumSlot[step].x, kPodiumSlot[step].y, kPieceWidth, kPieceHeight);
+            EXPECT_EQ(ui().picStupne[step]->geometry(), slot);
+            p.fillRect(slot, ui().picStupne[step]->palette().color(QPalette::Base));
+            if (step < 3) p.drawImage(slot.topLeft(), twin(step == 1 ? ":/pictures/piece2@2x.png" : ":/pictures/piece1@2x.png"));
+        }
     }
     EXPECT_EQ(differing(board(), want), 0);
 }

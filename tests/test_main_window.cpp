@@ -209,8 +209,8 @@ TEST_F(MainWindow, AtStartOnlyTheIntroCanBeSeenOnTheBoard) {
             ASSERT_EQ(ui().boardWidget->childAt(x, y), ui().picUvod) << x << "," << y;
     QTest::mouseClick(ui().imgKostka[0], Qt::LeftButton);
     for (int k = 1; k <= 16; ++k) QTest::mouseClick(ui().imgFig[k], Qt::LeftButton);
-    EXPECT_EQ(hra().state.PocetHodu, 0);
-    EXPECT_EQ(hra().state.Pozice, GameState{}.Pozice);
+    EXPECT_EQ(hra().state().PocetHodu, 0);
+    EXPECT_EQ(hra().state().Pozice, GameState{}.Pozice);
 }
 
 TEST_F(MainWindow, F2OpensThePanelInFrontOfTheIntro) {

@@ -91,7 +91,7 @@ TEST_P(DieKeys, ThrowOnlyAPersonsLiveDie) {
     key(c.key, {}, c.mods, 0, c.autoRepeat);
     EXPECT_EQ(events.throws, c.throws ? 1 : 0);
     if (c.throws) {
-        EXPECT_EQ(hra().state.Hod, 6) << "the key throws the face the die shows, as a click does";
+        EXPECT_EQ(hra().state().Hod, 6) << "the key throws the face the die shows, as a click does";
         EXPECT_EQ(pointer(ui().imgKostka[0]), Qt::ArrowCursor) << "a thrown die is no longer live";
     }
 }
@@ -145,7 +145,7 @@ TEST_F(Access, TheDieBehindTheOpenPanelTakesNoKey) {
     ASSERT_EQ(events.throws, 1);
     ui().mnuNovaHra->trigger();
     clock.advance(kPauseMs);
-    ASSERT_TRUE(hra().board.dieEnabled()) << "the die came alive behind the panel";
+    ASSERT_TRUE(hra().board().dieEnabled()) << "the die came alive behind the panel";
     key(Qt::Key_Space);
     key(Qt::Key_Return);
     EXPECT_EQ(events.throws, 1);
@@ -200,21 +200,21 @@ TEST_P(PieceKeys, MoveOnlyAnOfferedPieceOfThePersonOnTurn) {
     }
     std::array<int, 5> offered{};
     for (int k = 1; k <= 4; ++k) {
-        offered[k] = hra().board.piece(k).enabled;
+        offered[k] = hra().board().piece(k).enabled;
         EXPECT_EQ(pointer(ui().imgFig[k]), offered[k] ? Qt::PointingHandCursor : Qt::ArrowCursor) << "piece " << k;
     }
-    const auto before = hra().state.Pozice;
+    const auto before = hra().state().Pozice;
     const int movesBefore = events.moves;
     key(c.key);
     if (c.moves) {
         ASSERT_TRUE(offered[c.moves]);
         EXPECT_EQ(events.moves, movesBefore + 1);
         EXPECT_EQ(events.lastMoved, c.moves);
-        EXPECT_NE(hra().state.Pozice[c.moves], before[c.moves]);
+        EXPECT_NE(hra().state().Pozice[c.moves], before[c.moves]);
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(ui().imgFig[k]), Qt::ArrowCursor) << "after the move";
     } else {
         EXPECT_EQ(events.moves, movesBefore);
-        EXPECT_EQ(hra().state.Pozice, before);
+        EXPECT_EQ(hra().state().Pozice, before);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(Access, TheComputersOfferedPiecesTakeNoKeyAndShowNoHand) {
     random.r = rFor(6, 1, 5);
     clock.advance(kComputerDelayMs);  // the computer throws a 6
     ASSERT_EQ(events.throws, 1);
-    ASSERT_TRUE(hra().board.piece(1).enabled);
+    ASSERT_TRUE(hra().board().piece(1).enabled);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointer(ui().imgFig[k]), Qt::ArrowCursor);
     for (int k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) key(k);
     EXPECT_EQ(events.moves, 0);
@@ -266,11 +266,11 @@ TEST_F(Access, KeysAtAnyMomentNeverActOutOfTurn) {
 
         const int k = keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(pick)];
         const bool dieLive = hra().personMayThrow();
-        const int p = hra().state.NaTahu;
+        const int p = hra().state().NaTahu;
         const int piece = (p >= 1 && k >= Qt::Key_1 && k <= Qt::Key_4) ? firstPiece(p) + (k - Qt::Key_1) : 0;
         const bool pieceLive = piece && hra().personMayMove(piece);
         const bool panelOpen = panel().isVisible();
-        const bool person = p >= 1 && hra().state.Hraci[p][1] == 0;
+        const bool person = p >= 1 && hra().state().Hraci[p][1] == 0;
         const int throws = events.throws;
         const int moves = events.moves;
 
@@ -370,9 +370,8 @@ TEST_F(Access, APieceSaysWhoseItIsAndWhereItStands) {
     key(Qt::Key_1);
     check({{1, "Žofie, figurka 1", "Na poli 1."}, {2, "Žofie, figurka 2", "V základně."}});
 
-    // A piece in its home, as the board's record says after a move.
-    hra().state.Pozice[1] = kHomeOffset + 2;
-    hra().board.movePiece(1, {1, 1});
+    // A piece in its home.
+    place(1, kHomeOffset + 2);
     check({{1, "Žofie, figurka 1", "V domečku, na 2. poli."}});
 }
 
@@ -396,8 +395,25 @@ TEST_F(Access, ThePodiumSaysWhoStandsOnWhichStep) {
         click(panel().optPocetHracu[c.players]);
         click(panel().optZacina[1]);
         click(panel().cmdStart);
-        for (int p = 1; p <= 4; ++p) hra().state.Hraci[p][0] = static_cast<i16>(c.recorded[p - 1]);
-        hra().ZobrazStupne();
+        // The players who finished earlier have their pieces home and held
+        // the place above (the last finisher moves them one up); the last
+        // finisher brings its fourth piece home with a 3.
+        int last = 0;
+        for (int p = 1; p <= c.players; ++p)
+            if (c.recorded[p - 1] == c.players) last = p;
+        testing::PositionBuilder at = testing::PositionBuilder::from(hra());
+        for (int p = 1; p <= c.players; ++p) {
+            const int k = firstPiece(p);
+            if (p == last) {
+                at.piece(k, 41).piece(k + 1, 42).piece(k + 2, 44).piece(k + 3, testing::positionAt(p, 39));
+            } else if (c.recorded[p - 1] != 0) {
+                for (int i = 0; i < 4; ++i) at.piece(k + i, 41 + i);
+                at.finished(p, c.recorded[p - 1] + 1);
+            }
+        }
+        ASSERT_EQ(at.onTurn(last).moving(3).enter(hra()), "");
+        hra().clickPiece(firstPiece(last) + 3);
+        ASSERT_TRUE(hra().gameOver());
         EXPECT_EQ(accessibleName(ui().picStupne[0]), "Stupně vítězů");
         EXPECT_EQ(accessibleDescription(ui().picStupne[0]), QString::fromUtf8(c.description));
         EXPECT_EQ(accessibleName(ui().picStupne[1]), QStringLiteral("1. místo: hráč %1").arg(c.first));

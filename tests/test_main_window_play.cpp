@@ -123,7 +123,7 @@ TEST_F(Play, StartIsRefusedForAPlayerWhoDoesNotTakePart) {
 TEST_F(Play, APersonPlaysAWholeGameByClicks) {
     playWithTheGamesOwnDie(99);
     startByMouse(1);
-    ASSERT_EQ(hra().state.PocetHracu, 1);
+    ASSERT_EQ(hra().state().PocetHracu, 1);
 
     int clicks = 0;
     while (!ui().picStupne[0]->isVisible() && clicks < 5000) {
@@ -145,7 +145,7 @@ TEST_F(Play, APersonPlaysAWholeGameByClicks) {
     EXPECT_EQ(ui().picStupne[1]->picture().cacheKey(), ui().imgFig[4]->picture().cacheKey());
     EXPECT_TRUE(ui().picStupne[2]->picture().isNull());
     EXPECT_TRUE(ui().picStupne[3]->isVisible());
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(hra().state.Pozice[k] > 40, true);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(hra().state().Pozice[k] > 40, true);
     // New game opens the panel in front of the podium; START hides the podium.
     ui().mnuNovaHra->trigger();
     EXPECT_TRUE(ui().picStupne[0]->isVisible());
@@ -160,10 +160,10 @@ TEST_F(Play, TheDieIsClickableOnlyForAPersonOnTurn) {
     click(panel().cmdStart);
     EXPECT_FALSE(ui().imgKostka[0]->isEnabled());
     click(ui().imgKostka[0]);
-    EXPECT_EQ(hra().state.PocetHodu, 0);
+    EXPECT_EQ(hra().state().PocetHodu, 0);
     random.r = rFor(2, 1, 5);
     clock.advance(1000);  // the computer throws a 2: nothing can move
-    EXPECT_EQ(hra().state.PocetHodu, 1);
+    EXPECT_EQ(hra().state().PocetHodu, 1);
 }
 
 TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
@@ -175,9 +175,9 @@ TEST_F(Play, EndDuringAComputersTurnStopsEverythingAtOnce) {
     ui().mnuKonec->trigger();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(clock.anyRunning()) << "no pending tick may run after End";
-    const GameState before = hra().state;
+    const GameState before = hra().state();
     clock.advance(5000);
-    EXPECT_EQ(hra().state.Pozice, before.Pozice);
+    EXPECT_EQ(hra().state().Pozice, before.Pozice);
 }
 
 // The Info window is modal, but the game behind it goes on: both windows'

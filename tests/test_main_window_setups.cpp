@@ -34,7 +34,7 @@ protected:
     // Four people, `first` starts.
     void start(int first) {
         startByMouse(4, {}, first);
-        ASSERT_EQ(hra().state.NaTahu, first);
+        ASSERT_EQ(hra().state().NaTahu, first);
     }
 };
 
@@ -140,8 +140,7 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
             ui().mnuNovaHra->trigger();
             click(panel().cmdStart);
             const int k = firstPiece(player);
-            place(k, square);
-            hra().board.showLabel(player, true);  // as the blink shows it
+            place(k, square);  // every label shows, as after the blink
             rollTo(1);
             key(Qt::Key_Space);
             ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
@@ -235,7 +234,7 @@ TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {
     ASSERT_TRUE(panel().isVisible());
     EXPECT_EQ(window.focusWidget(), panel().txtJmenoHrace[1]);
     type(QStringLiteral("Eliška"));
-    EXPECT_EQ(hra().panel.name(1), "Eliška");
+    EXPECT_EQ(hra().panel().name(1), "Eliška");
     key(Qt::Key_Return);
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(hra().personMayThrow());
@@ -254,7 +253,7 @@ TEST_F(Setups, EnterAnywhereInThePanelPressesStart) {
         w->setFocus();
         key(Qt::Key_Enter, {}, Qt::KeypadModifier);
         EXPECT_FALSE(panel().isVisible()) << w->metaObject()->className();
-        EXPECT_EQ(hra().state.PocetHracu, 2);
+        EXPECT_EQ(hra().state().PocetHracu, 2);
     }
 }
 
@@ -262,17 +261,17 @@ TEST_F(Setups, EnterOnARefusedStartLeavesThePanelAndTheGame) {
     start(1);
     rollTo(2);
     key(Qt::Key_Space);  // nothing to move: the die comes back after a pause
-    const GameState before = hra().state;
+    const GameState before = hra().state();
     ui().mnuNovaHra->trigger();
     click(panel().optPocetHracu[4]);
     click(panel().optZacina[4]);
     click(panel().optPocetHracu[2]);  // player 4 who starts no longer takes part
-    ASSERT_EQ(hra().panel.starter(), 4);
+    ASSERT_EQ(hra().panel().starter(), 4);
     key(Qt::Key_Return);
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_EQ(hra().state.PocetHracu, before.PocetHracu);
-    EXPECT_EQ(hra().state.NaTahu, before.NaTahu);
-    EXPECT_EQ(hra().state.Pozice, before.Pozice);
+    EXPECT_EQ(hra().state().PocetHracu, before.PocetHracu);
+    EXPECT_EQ(hra().state().NaTahu, before.NaTahu);
+    EXPECT_EQ(hra().state().Pozice, before.Pozice);
 }
 
 // --- The open Info window keeps everything away ------------------------------
@@ -301,12 +300,12 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     for (int k = 1; k <= 4; ++k) accessibleAction(ui().imgFig[k], press);
     EXPECT_EQ(events.moves, 0) << "an offered piece";
     ui().mnuNovaHra->trigger();
-    EXPECT_FALSE(hra().panel.visible()) << "the menu";
+    EXPECT_FALSE(hra().panel().visible()) << "the menu";
     info->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ui().mnuNovaHra->trigger();
-    const SetupPanel settings = hra().panel;
+    const SetupPanel settings = hra().panel();
     info = info::FrmBorvan::open(clock, &window);
     accessibleAction(panel().optPocetHracu[1], toggle);
     accessibleAction(panel().chkPCHrac[2], toggle);
@@ -314,10 +313,10 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
     accessibleAction(panel().cmdStart, press);
     // Press is an animated click, over once the button is up again.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !panel().cmdStart->isDown(); }, 1000));
-    EXPECT_EQ(hra().panel.playerCount(), settings.playerCount());
-    EXPECT_EQ(hra().panel.computer(2), settings.computer(2));
-    EXPECT_EQ(hra().panel.starter(), settings.starter());
-    EXPECT_TRUE(hra().panel.visible()) << "START";
+    EXPECT_EQ(hra().panel().playerCount(), settings.playerCount());
+    EXPECT_EQ(hra().panel().computer(2), settings.computer(2));
+    EXPECT_EQ(hra().panel().starter(), settings.starter());
+    EXPECT_TRUE(hra().panel().visible()) << "START";
     EXPECT_FALSE(panel().optPocetHracu[1]->isChecked()) << "the option shows the game's state";
     EXPECT_EQ(panel().chkPCHrac[2]->isChecked(), settings.computer(2) == 1);
     info->close();
@@ -325,10 +324,10 @@ TEST_F(Setups, NoAccessibleActionReachesTheBoardBehindInfo) {
 
     // With Info closed, the same actions act.
     accessibleAction(panel().chkPCHrac[2], toggle);
-    EXPECT_EQ(hra().panel.computer(2), 1);
+    EXPECT_EQ(hra().panel().computer(2), 1);
     EXPECT_EQ(panel().txtJmenoHrace[2]->text(), "PC");
     accessibleAction(panel().optPocetHracu[3], toggle);
-    EXPECT_EQ(hra().panel.playerCount(), 3);
+    EXPECT_EQ(hra().panel().playerCount(), 3);
 }
 
 TEST_F(Setups, TheKeyboardGoesBackToTheControlThatHadIt) {

@@ -20,18 +20,14 @@ class MoveTest : public GameFixture, public ::testing::WithParamInterface<MoveCa
 
 TEST_P(MoveTest, EndsOnItsTargetWithItsFlags) {
     const MoveCase& c = GetParam();
-    hra.PripravHru();
-    hra.state.PocetHracu = 4;
-    hra.state.NaTahu = static_cast<i16>(ownerOf(c.piece));
-    place(c.piece, c.from, c.pres, c.za7);
-    hra.state.Hod = static_cast<i16>(c.hod);
+    enter(PositionBuilder(4).onTurn(ownerOf(c.piece)).piece(c.piece, c.from, c.pres, c.za7).moving(c.hod));
 
-    hra.imgFig_Click(c.piece);
+    hra.clickPiece(c.piece);
 
-    EXPECT_EQ(hra.state.Pozice[c.piece], c.to);
-    EXPECT_EQ(hra.state.PresCtyricet[c.piece] == kTrue, c.presAfter);
-    EXPECT_EQ(hra.state.ZaSedmou[c.piece] == kTrue, c.za7After);
-    EXPECT_EQ(hra.board.piece(c.piece).pos, c.drawnAt);
+    EXPECT_EQ(hra.state().Pozice[c.piece], c.to);
+    EXPECT_EQ(hra.state().PresCtyricet[c.piece] == kTrue, c.presAfter);
+    EXPECT_EQ(hra.state().ZaSedmou[c.piece] == kTrue, c.za7After);
+    EXPECT_EQ(hra.board().piece(c.piece).pos, c.drawnAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,92 +49,87 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AfterMove : public GameFixture {
 protected:
-    void SetUp() override {
-        hra.PripravHru();
-        hra.state.PocetHracu = 4;
-        hra.state.NaTahu = 3;
+    void SetUp() override { enter(PositionBuilder(4).onTurn(3)); }
+    // Piece k at a position with its flags, the rest of the game as it stands.
+    void place(int k, int position) { enter(PositionBuilder::from(hra).piece(k, position)); }
+    void place(int k, int position, bool pres, bool za7) {
+        enter(PositionBuilder::from(hra).piece(k, position, pres, za7));
     }
+    // Piece k's owner threw `hod`, and piece k moves.
     void move(int k, int hod) {
-        hra.state.Hod = static_cast<i16>(hod);
-        hra.board.enablePiece(k, true);
-        hra.imgFig_Click(k);
+        enter(PositionBuilder::from(hra).onTurn(ownerOf(k)).moving(hod));
+        ASSERT_TRUE(hra.personMayMove(k)) << "piece " << k << " is offered";
+        hra.clickPiece(k);
     }
 };
 
 TEST_F(AfterMove, LeavingTheBaseCapturesAnOpponentOnTheStartSquare) {
     place(2, 21);  // player 1's piece on player 3's start square
-    hra.board.movePiece(2, kTrasa[21]);
     move(9, 6);
-    EXPECT_EQ(hra.state.Pozice[9], 21);
-    EXPECT_EQ(hra.state.Pozice[2], 0);
-    EXPECT_EQ(hra.board.piece(2).pos, kZaklad[2]);
-    EXPECT_EQ(hra.state.NaTahu, 3) << "a six throws again";
-    EXPECT_TRUE(hra.tmrKostka.running());
-    EXPECT_TRUE(hra.board.dieEnabled());
+    EXPECT_EQ(hra.state().Pozice[9], 21);
+    EXPECT_EQ(hra.state().Pozice[2], 0);
+    EXPECT_EQ(hra.board().piece(2).pos, kZaklad[2]);
+    EXPECT_EQ(hra.state().NaTahu, 3) << "a six throws again";
+    EXPECT_TRUE(hra.tmrKostka().running());
+    EXPECT_TRUE(hra.board().dieEnabled());
 }
 
 TEST_F(AfterMove, ACapturedPieceLosesItsLapFlags) {
     place(6, 8, true, true);  // player 2 almost home
     place(10, 5, true, false);
     move(10, 3);
-    EXPECT_EQ(hra.state.Pozice[6], 0);
-    EXPECT_EQ(hra.state.PresCtyricet[6], kFalse);
-    EXPECT_EQ(hra.state.ZaSedmou[6], kFalse);
-    EXPECT_EQ(hra.board.piece(6).pos, kZaklad[6]);
-    EXPECT_EQ(hra.state.ZaSedmou[10], kTrue);
+    EXPECT_EQ(hra.state().Pozice[6], 0);
+    EXPECT_EQ(hra.state().PresCtyricet[6], kFalse);
+    EXPECT_EQ(hra.state().ZaSedmou[6], kFalse);
+    EXPECT_EQ(hra.board().piece(6).pos, kZaklad[6]);
+    EXPECT_EQ(hra.state().ZaSedmou[10], kTrue);
 }
 
 TEST_F(AfterMove, PassingOverPiecesLeavesThemAndHomesNeverCapture) {
     place(9, 41, true, true);
     place(2, 13);
-    place(14, 14, false, false);
+    place(14, 14);
     place(6, 42, true, true);  // player 2's home square 2, also position 42
     move(9, 1);                // player 3 to its home square 2
-    EXPECT_EQ(hra.state.Pozice[6], 42);
+    EXPECT_EQ(hra.state().Pozice[6], 42);
 
     place(11, 12, true, true);
-    hra.state.NaTahu = 3;
     move(11, 4);  // over 13 and 14 onto 16
-    EXPECT_EQ(hra.state.Pozice[2], 13);
-    EXPECT_EQ(hra.state.Pozice[14], 14);
+    EXPECT_EQ(hra.state().Pozice[2], 13);
+    EXPECT_EQ(hra.state().Pozice[14], 14);
 }
 
 TEST_F(AfterMove, EveryPieceIsDisabledAfterwardsAndANonSixPassesTheTurn) {
-    for (int k = 1; k <= 16; ++k) hra.board.enablePiece(k, true);
     place(9, 25);
-    move(9, 2);
+    place(10, 30);
+    enter(PositionBuilder::from(hra).moving(2));
+    ASSERT_EQ(enabledPieces(), (std::set<int>{9, 10}));
+    hra.clickPiece(9);
     EXPECT_TRUE(enabledPieces().empty());
-    EXPECT_EQ(hra.state.NaTahu, 4);
-    EXPECT_TRUE(hra.tmrKostka.running()) << "the next die is live at once";
-    EXPECT_FALSE(hra.tmrCekaniKostky.running());
+    EXPECT_EQ(hra.state().NaTahu, 4);
+    EXPECT_TRUE(hra.tmrKostka().running()) << "the next die is live at once";
+    EXPECT_FALSE(hra.tmrCekaniKostky().running());
 }
 
 TEST_F(AfterMove, ACapturedThirdPlayerPieceRunsAFreshLap) {
     place(9, 5, true, false);
-    hra.board.movePiece(9, kTrasa[5]);
-    hra.state.NaTahu = 1;
     place(1, 2);
     move(1, 3);  // player 1 lands on 5
-    ASSERT_EQ(hra.state.Pozice[9], 0);
+    ASSERT_EQ(hra.state().Pozice[9], 0);
 
-    hra.state.NaTahu = 3;
     move(9, 6);   // back onto 21
-    hra.state.NaTahu = 3;
     move(9, 6);   // 27
-    EXPECT_EQ(hra.state.Pozice[9], 27);
+    EXPECT_EQ(hra.state().Pozice[9], 27);
     for (int i = 0; i < 3; ++i) {
-        hra.state.NaTahu = 3;
         move(9, 5);  // 32, 37, then across the seam to 2
     }
-    EXPECT_EQ(hra.state.Pozice[9], 2);
-    EXPECT_EQ(hra.state.PresCtyricet[9], kTrue);
+    EXPECT_EQ(hra.state().Pozice[9], 2);
+    EXPECT_EQ(hra.state().PresCtyricet[9], kTrue);
     for (int i = 0; i < 3; ++i) {
-        hra.state.NaTahu = 3;
         move(9, 6);  // 8, 14, 20
     }
-    hra.state.NaTahu = 3;
     move(9, 1);
-    EXPECT_EQ(hra.state.Pozice[9], 41) << "home only on its next arrival at 21";
+    EXPECT_EQ(hra.state().Pozice[9], 41) << "home only on its next arrival at 21";
 }
 
 }  // namespace

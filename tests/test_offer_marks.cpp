@@ -125,7 +125,7 @@ TEST_P(OfferMarksOnScreen, AMarkThatGoesLeavesNoTrace) {
     key(Qt::Key_Escape, QString());
     screenIsTheBoard("Escape");
     move(1);
-    ASSERT_EQ(hra().state.Pozice[1], 1);
+    ASSERT_EQ(hra().state().Pozice[1], 1);
     screenIsTheBoard("a move");
     rollTo(6);
     throwDie();
@@ -166,7 +166,7 @@ TEST_F(OfferMarks, AMoveTakesTheRingsAway) {
     clickDie();
     const QRect from = device(ui().imgFig[1]->geometry());
     clickPiece(1);
-    ASSERT_EQ(hra().state.Pozice[1], 1);
+    ASSERT_EQ(hra().state().Pozice[1], 1);
     EXPECT_TRUE(ui().boardWidget->offerMarks().empty());
     std::vector<QRect> skip = alwaysChanging();
     skip.push_back(from);
@@ -228,7 +228,7 @@ TEST_F(OfferMarks, TheComputersPiecesAreNeverMarked) {
         clock.advance(kDieTickMs);
         if (hra().personMayThrow()) clickDie();
         bool computerOffered = false;
-        for (int k = 5; k <= 8; ++k) computerOffered = computerOffered || hra().board.piece(k).enabled;
+        for (int k = 5; k <= 8; ++k) computerOffered = computerOffered || hra().board().piece(k).enabled;
         if (computerOffered) {
             ++computerOffers;
             EXPECT_TRUE(ui().boardWidget->offerMarks().empty()) << "step " << step;
@@ -287,7 +287,7 @@ TEST_F(OfferMarks, AfterAKeyEachOfferedPieceShowsTheNumberThatMovesIt) {
     key(Qt::Key_0 + third.key, QString::number(third.key));
     int moved = 0;
     for (int k = 1; k <= 4; ++k)
-        if (hra().state.Pozice[k] != 0) moved = k;
+        if (hra().state().Pozice[k] != 0) moved = k;
     ASSERT_NE(moved, 0);
     EXPECT_EQ(QPoint(kZaklad[moved].x, kZaklad[moved].y), third.piece);
 
@@ -322,7 +322,7 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
         for (const OfferMark& m : ui().boardWidget->offerMarks()) {
             int k = 0;
             for (int j = 1; j <= 4; ++j)
-                if (QPoint(hra().board.piece(j).pos.x, hra().board.piece(j).pos.y) == m.piece) k = j;
+                if (QPoint(hra().board().piece(j).pos.x, hra().board().piece(j).pos.y) == m.piece) k = j;
             ASSERT_NE(k, 0);
             const QRect piece = ui().imgFig[k]->geometry();
             EXPECT_TRUE(piece.contains(ui().boardWidget->markArea(m))) << "the number of piece " << k << " on it";
@@ -355,7 +355,7 @@ public:
     // Player 1, all in the yard, throws 1s until the turn passes after the
     // pause (such a player has more than one throw).
     void passTheTurn() {
-        for (int attempt = 0; attempt < 3 && hra().state.NaTahu == 1; ++attempt) {
+        for (int attempt = 0; attempt < 3 && hra().state().NaTahu == 1; ++attempt) {
             rollTo(1);
             clickDie();
             clock.advance(kPauseMs + kDieTickMs);
@@ -379,9 +379,9 @@ TEST_P(OfferDoors, APieceIsMarkedExactlyWhileAPersonMayMoveIt) {
     start(door.computerSecond);
     door.go(*this);
     QApplication::processEvents();
-    ASSERT_EQ(hra().state.NaTahu, door.onTurn);
+    ASSERT_EQ(hra().state().NaTahu, door.onTurn);
     int offered = 0;
-    for (int k = 1; k <= kPieces; ++k) offered += hra().board.piece(k).enabled;
+    for (int k = 1; k <= kPieces; ++k) offered += hra().board().piece(k).enabled;
     ASSERT_EQ(offered, door.offered) << "the door leads where it should";
     for (int k = 1; k <= kPieces; ++k) {
         const bool mayMove = hra().personMayMove(k) && ui().imgFig[k]->isVisible();
@@ -502,7 +502,7 @@ TEST_P(MarksStandApart, NeverOnAnotherPieceOrMarkAndOutstandingAgainstTheirSurro
     std::vector<QRect> discs(kPieces + 1);
     for (const OfferMark& m : ui().boardWidget->offerMarks())
         for (int k : offered)
-            if (QPoint(hra().board.piece(k).pos.x, hra().board.piece(k).pos.y) == m.piece && m.key != 0)
+            if (QPoint(hra().board().piece(k).pos.x, hra().board().piece(k).pos.y) == m.piece && m.key != 0)
                 discs[k] = device(ui().boardWidget->markArea(m));
 
     const std::vector<QRect> skip = alwaysChanging();

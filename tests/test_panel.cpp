@@ -20,11 +20,11 @@ TEST_P(PlayerCount, EnablesExactlyTheTakingPartPlayersControls) {
     hra.clickPlayerCount(1);  // from the widest and the narrowest state
     hra.clickPlayerCount(count);
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(hra.panel.nameEnabled(p), enabled[p]) << p;
-        EXPECT_EQ(hra.panel.computerEnabled(p), enabled[p]) << p;
-        EXPECT_EQ(hra.panel.starterEnabled(p), enabled[p]) << p;
+        EXPECT_EQ(hra.panel().nameEnabled(p), enabled[p]) << p;
+        EXPECT_EQ(hra.panel().computerEnabled(p), enabled[p]) << p;
+        EXPECT_EQ(hra.panel().starterEnabled(p), enabled[p]) << p;
     }
-    EXPECT_TRUE(hra.panel.starterEnabled(0));
+    EXPECT_TRUE(hra.panel().starterEnabled(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PlayerCount,
@@ -34,32 +34,32 @@ INSTANTIATE_TEST_SUITE_P(Counts, PlayerCount,
                                            CountCase{4, {false, true, true, true, true}}));
 
 TEST_F(PanelTest, StoredStateIsATwoPlayerGameWithPlayerOneStarting) {
-    EXPECT_FALSE(hra.panel.visible());
-    EXPECT_EQ(hra.panel.playerCount(), 2);
-    EXPECT_EQ(hra.panel.starter(), 1);
-    EXPECT_EQ(hra.panel.name(3), "hráč 3");
-    EXPECT_FALSE(hra.panel.nameEnabled(3));
-    EXPECT_EQ(hra.panel.starterCaption(0), "náhodně");
-    EXPECT_EQ(hra.board.labelCaption(4), "hráč 4");
+    EXPECT_FALSE(hra.panel().visible());
+    EXPECT_EQ(hra.panel().playerCount(), 2);
+    EXPECT_EQ(hra.panel().starter(), 1);
+    EXPECT_EQ(hra.panel().name(3), "hráč 3");
+    EXPECT_FALSE(hra.panel().nameEnabled(3));
+    EXPECT_EQ(hra.panel().starterCaption(0), "náhodně");
+    EXPECT_EQ(hra.board().labelCaption(4), "hráč 4");
 }
 
 TEST_F(PanelTest, TheComputerBoxWritesPCAndTheDefaultNameEverywhere) {
     hra.typeName(2, "Eva");
     hra.clickComputerBox(2);
-    EXPECT_EQ(hra.panel.name(2), "PC");
-    EXPECT_EQ(hra.panel.starterCaption(2), "PC");
-    EXPECT_EQ(hra.board.labelCaption(2), "PC");
+    EXPECT_EQ(hra.panel().name(2), "PC");
+    EXPECT_EQ(hra.panel().starterCaption(2), "PC");
+    EXPECT_EQ(hra.board().labelCaption(2), "PC");
     hra.clickComputerBox(2);
-    EXPECT_EQ(hra.panel.name(2), "hráč 2") << "the typed name does not come back";
-    EXPECT_EQ(hra.panel.starterCaption(2), "hráč 2");
-    EXPECT_EQ(hra.board.labelCaption(2), "hráč 2");
+    EXPECT_EQ(hra.panel().name(2), "hráč 2") << "the typed name does not come back";
+    EXPECT_EQ(hra.panel().starterCaption(2), "hráč 2");
+    EXPECT_EQ(hra.board().labelCaption(2), "hráč 2");
 }
 
 TEST_F(PanelTest, AnyNameReachesItsOptionAndLabelAsItIs) {
     for (const std::string& name : {std::string(), std::string("Žluťoučký kůň 🐎"), std::string(300, 'W')}) {
         hra.typeName(1, name);
-        EXPECT_EQ(hra.panel.starterCaption(1), name);
-        EXPECT_EQ(hra.board.labelCaption(1), name);
+        EXPECT_EQ(hra.panel().starterCaption(1), name);
+        EXPECT_EQ(hra.board().labelCaption(1), name);
     }
 }
 
@@ -71,16 +71,16 @@ TEST_F(PanelTest, DisabledControlsTakeNoInputAndKeepTheirValues) {
     hra.clickComputerBox(4);
     hra.typeName(4, "x");
     hra.clickStarter(3);
-    EXPECT_EQ(hra.panel.computer(4), 1);
-    EXPECT_EQ(hra.panel.name(4), "PC");
-    EXPECT_EQ(hra.panel.starter(), 4) << "a disabled option keeps its selection";
+    EXPECT_EQ(hra.panel().computer(4), 1);
+    EXPECT_EQ(hra.panel().name(4), "PC");
+    EXPECT_EQ(hra.panel().starter(), 4) << "a disabled option keeps its selection";
 }
 
 TEST_F(PanelTest, TheTwoOptionGroupsAreIndependent) {
     hra.clickPlayerCount(3);
-    EXPECT_EQ(hra.panel.starter(), 1);
+    EXPECT_EQ(hra.panel().starter(), 1);
     hra.clickStarter(0);
-    EXPECT_EQ(hra.panel.playerCount(), 3);
+    EXPECT_EQ(hra.panel().playerCount(), 3);
 }
 
 TEST_F(PanelTest, StartRefusesAStartingPlayerWhoDoesNotTakePart) {
@@ -89,31 +89,31 @@ TEST_F(PanelTest, StartRefusesAStartingPlayerWhoDoesNotTakePart) {
     hra.clickStarter(4);
     hra.clickPlayerCount(2);
     hra.cmdStart_Click();
-    EXPECT_TRUE(hra.panel.visible());
-    EXPECT_TRUE(hra.board.introVisible());
+    EXPECT_TRUE(hra.panel().visible());
+    EXPECT_TRUE(hra.board().introVisible());
     EXPECT_TRUE(runningTimers().empty());
     hra.clickStarter(2);
     hra.cmdStart_Click();
-    EXPECT_FALSE(hra.panel.visible());
-    EXPECT_EQ(hra.state.NaTahu, 2);
+    EXPECT_FALSE(hra.panel().visible());
+    EXPECT_EQ(hra.state().NaTahu, 2);
 }
 
 TEST_F(PanelTest, StartLaysOutThePiecesOfThePlayersTakingPart) {
-    hra.board.movePiece(3, kTrasa[17]);
+    enter(PositionBuilder(4).piece(3, 17));
     start(2, {2});
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(hra.board.piece(k).pos, kZaklad[k]);
-        EXPECT_EQ(hra.board.piece(k).visible, k <= 8) << k;
-        EXPECT_FALSE(hra.board.piece(k).enabled);
+        EXPECT_EQ(hra.board().piece(k).pos, kZaklad[k]);
+        EXPECT_EQ(hra.board().piece(k).visible, k <= 8) << k;
+        EXPECT_FALSE(hra.board().piece(k).enabled);
     }
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board.labelVisible(p));
-    EXPECT_EQ(hra.state.Hraci[2][1], 1);
-    EXPECT_EQ(hra.state.Hraci[1][1], 0);
-    EXPECT_FALSE(hra.board.introVisible());
-    EXPECT_TRUE(hra.board.dieEnabled());
-    EXPECT_TRUE(hra.tmrKostka.running());
-    EXPECT_TRUE(hra.tmrUrceniHrace.running());
-    EXPECT_FALSE(hra.tmrPCKostka.running());
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board().labelVisible(p));
+    EXPECT_EQ(hra.state().Hraci[2][1], 1);
+    EXPECT_EQ(hra.state().Hraci[1][1], 0);
+    EXPECT_FALSE(hra.board().introVisible());
+    EXPECT_TRUE(hra.board().dieEnabled());
+    EXPECT_TRUE(hra.tmrKostka().running());
+    EXPECT_TRUE(hra.tmrUrceniHrace().running());
+    EXPECT_FALSE(hra.tmrPCKostka().running());
 }
 
 // The game behind the panel may still run (here a pause ends there and the
@@ -128,20 +128,20 @@ TEST_F(PanelTest, ARefusedStartLeavesTheGameBehindThePanelAlone) {
     hra.clickPlayerCount(3);
     hra.clickComputerBox(2);
     hra.cmdStart_Click();
-    ASSERT_TRUE(hra.panel.visible());
-    EXPECT_EQ(hra.state.PocetHracu, 4);
-    EXPECT_EQ(hra.state.NaTahu, 1);
-    EXPECT_EQ(hra.state.Hraci[2][1], 0);
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board.labelVisible(p));
+    ASSERT_TRUE(hra.panel().visible());
+    EXPECT_EQ(hra.state().PocetHracu, 4);
+    EXPECT_EQ(hra.state().NaTahu, 1);
+    EXPECT_EQ(hra.state().Hraci[2][1], 0);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(hra.board().labelVisible(p));
     clock.advance(1000);
-    EXPECT_TRUE(hra.board.dieEnabled()) << "player 1's pause ends behind the panel";
+    EXPECT_TRUE(hra.board().dieEnabled()) << "player 1's pause ends behind the panel";
 }
 
 TEST_F(PanelTest, ARandomStartDrawsFromAllTakingPartPlayers) {
     hra.clickStarter(0);
     hra.clickPlayerCount(1);
     hra.cmdStart_Click();
-    EXPECT_EQ(hra.state.NaTahu, 1) << "one player starts without a draw";
+    EXPECT_EQ(hra.state().NaTahu, 1) << "one player starts without a draw";
     EXPECT_EQ(random.left(), 0u);
     for (int players = 2; players <= 4; ++players)
         for (int first = 1; first <= players; ++first) {
@@ -149,21 +149,22 @@ TEST_F(PanelTest, ARandomStartDrawsFromAllTakingPartPlayers) {
             hra.clickPlayerCount(players);
             random.push(rFor(first, 1, players - 1));
             hra.cmdStart_Click();
-            EXPECT_EQ(hra.state.NaTahu, first);
+            EXPECT_EQ(hra.state().NaTahu, first);
         }
 }
 
 TEST_F(PanelTest, ANewGameAfterThePodiumStartsAFreshBoard) {
     start(1);
-    for (int k = 1; k <= 4; ++k) place(k, 40 + k);
-    hra.DalsiHrac(true);
-    ASSERT_TRUE(hra.board.podiumVisible(0));
+    // Three pieces home, and a 3 brings the fourth in from square 40.
+    enter(PositionBuilder::from(hra).piece(1, 41).piece(2, 42).piece(3, 44).piece(4, 40).moving(3));
+    hra.clickPiece(4);
+    ASSERT_TRUE(hra.board().podiumVisible(0));
     hra.mnuNovaHra_Click();
-    EXPECT_TRUE(hra.board.podiumVisible(0)) << "the panel opens in front of the podium";
+    EXPECT_TRUE(hra.board().podiumVisible(0)) << "the panel opens in front of the podium";
     hra.clickPlayerCount(2);
     hra.cmdStart_Click();
-    for (int i = 0; i <= 3; ++i) EXPECT_FALSE(hra.board.podiumVisible(i));
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(hra.state.Pozice[k], 0);
+    for (int i = 0; i <= 3; ++i) EXPECT_FALSE(hra.board().podiumVisible(i));
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(hra.state().Pozice[k], 0);
 }
 
 // --- Every edit of the panel, every way out of it ------------------------------
@@ -208,11 +209,11 @@ struct Players {
 class PanelEdits : public GameFixture, public ::testing::WithParamInterface<EditCase> {
 protected:
     Players players() const {
-        Players out{hra.state.PocetHracu, {}, {}, {}, hra.panel.values()};
+        Players out{hra.state().PocetHracu, {}, {}, {}, hra.panel().values()};
         for (int p = 1; p <= kPlayers; ++p) {
             out.names[p] = hra.playerName(p);
-            out.labels[p] = hra.board.labelCaption(p);
-            out.computers[p] = hra.state.Hraci[p][1];
+            out.labels[p] = hra.board().labelCaption(p);
+            out.computers[p] = hra.state().Hraci[p][1];
         }
         return out;
     }
@@ -235,26 +236,26 @@ TEST_P(PanelEdits, EscapeUndoesThemAndStartTakesThem) {
     if (out == WayOut::Escape) {
         hra.closePanel();
         EXPECT_EQ(players(), before);
-        for (int p = 1; p <= kPlayers; ++p) EXPECT_EQ(hra.panel.starterCaption(p), hra.panel.name(p)) << p;
-        for (int p = 2; p <= kPlayers; ++p) EXPECT_TRUE(hra.panel.nameEnabled(p)) << p;
+        for (int p = 1; p <= kPlayers; ++p) EXPECT_EQ(hra.panel().starterCaption(p), hra.panel().name(p)) << p;
+        for (int p = 2; p <= kPlayers; ++p) EXPECT_TRUE(hra.panel().nameEnabled(p)) << p;
     } else {
-        const SetupPanel::Values edited = hra.panel.values();
+        const SetupPanel::Values edited = hra.panel().values();
         if (edited.starter == 0) random.push(rFor(1, 1, edited.playerCount - 1));
         hra.cmdStart_Click();
-        ASSERT_FALSE(hra.panel.visible());
-        EXPECT_EQ(hra.state.PocetHracu, edited.playerCount);
+        ASSERT_FALSE(hra.panel().visible());
+        EXPECT_EQ(hra.state().PocetHracu, edited.playerCount);
         for (int p = 1; p <= kPlayers; ++p) {
             EXPECT_EQ(hra.playerName(p), edited.names[p]) << p;
-            EXPECT_EQ(hra.board.labelCaption(p), edited.names[p]) << p;
-            EXPECT_EQ(hra.state.Hraci[p][1], edited.computers[p]) << p;
+            EXPECT_EQ(hra.board().labelCaption(p), edited.names[p]) << p;
+            EXPECT_EQ(hra.state().Hraci[p][1], edited.computers[p]) << p;
         }
     }
     // The next New game shows the panel as the game now stands.
-    const SetupPanel::Values now = hra.panel.values();
+    const SetupPanel::Values now = hra.panel().values();
     hra.mnuNovaHra_Click();
     hra.closePanel();
-    EXPECT_EQ(hra.panel.values().names, now.names);
-    EXPECT_EQ(hra.panel.values().computers, now.computers);
+    EXPECT_EQ(hra.panel().values().names, now.names);
+    EXPECT_EQ(hra.panel().values().computers, now.computers);
 }
 
 std::vector<EditCase> everyEditAndWayOut() {
@@ -277,9 +278,9 @@ TEST_F(PanelTest, EscapeAfterASecondNewGameStillUndoesEveryEdit) {
     hra.mnuNovaHra_Click();
     hra.typeName(1, "Eliška");
     hra.closePanel();
-    EXPECT_EQ(hra.panel.computer(2), 0);
-    EXPECT_EQ(hra.board.labelCaption(2), "hráč 2");
-    EXPECT_EQ(hra.board.labelCaption(1), "hráč 1");
+    EXPECT_EQ(hra.panel().computer(2), 0);
+    EXPECT_EQ(hra.board().labelCaption(2), "hráč 2");
+    EXPECT_EQ(hra.board().labelCaption(1), "hráč 1");
 }
 
 // A refused START leaves the panel open and the running game's names alone.
@@ -290,11 +291,11 @@ TEST_F(PanelTest, ARefusedStartKeepsTheRunningGamesNames) {
     hra.typeName(1, "Eliška");
     hra.clickPlayerCount(2);  // player 4 still chosen to start
     hra.cmdStart_Click();
-    ASSERT_TRUE(hra.panel.visible());
+    ASSERT_TRUE(hra.panel().visible());
     EXPECT_EQ(hra.playerName(1), "hráč 1");
     hra.closePanel();
-    EXPECT_EQ(hra.board.labelCaption(1), "hráč 1");
-    EXPECT_EQ(hra.state.PocetHracu, 4);
+    EXPECT_EQ(hra.board().labelCaption(1), "hráč 1");
+    EXPECT_EQ(hra.state().PocetHracu, 4);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
             const bool computer = panel().chkPCHrac[2]->isChecked();
             keyClick(enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             EXPECT_FALSE(panel().isVisible()) << nameOf(w).toStdString();
-            EXPECT_EQ(hra().state.PocetHracu, 4) << nameOf(w).toStdString();
+            EXPECT_EQ(hra().state().PocetHracu, 4) << nameOf(w).toStdString();
             EXPECT_EQ(panel().chkPCHrac[2]->isChecked(), computer) << "Enter ticks no box: " << nameOf(w).toStdString();
         }
     }
@@ -73,26 +73,26 @@ TEST_F(PanelKeys, EnterFromEveryControlPressesStart) {
 TEST_F(PanelKeys, EscapeFromEveryControlLeavesTheGameAsItWas) {
     startAndOffer();
     for (QWidget* w : panelControls()) {
-        const GameState state = hra().state;
+        const GameState state = hra().state();
         std::array<bool, kPieces + 1> enabled{};
-        for (int k = 1; k <= kPieces; ++k) enabled[k] = hra().board.piece(k).enabled;
+        for (int k = 1; k <= kPieces; ++k) enabled[k] = hra().board().piece(k).enabled;
         ui().mnuNovaHra->trigger();
         ASSERT_TRUE(panel().isVisible());
         if (!w->isEnabled()) continue;
         w->setFocus(Qt::TabFocusReason);
         keyClick(Qt::Key_Escape);
         EXPECT_FALSE(panel().isVisible()) << nameOf(w).toStdString();
-        EXPECT_EQ(hra().state.Pozice, state.Pozice);
-        EXPECT_EQ(hra().state.NaTahu, state.NaTahu);
-        EXPECT_EQ(hra().state.Hod, state.Hod);
-        EXPECT_EQ(hra().state.PocetHracu, state.PocetHracu);
-        for (int k = 1; k <= kPieces; ++k) EXPECT_EQ(hra().board.piece(k).enabled, enabled[k]) << "piece " << k;
+        EXPECT_EQ(hra().state().Pozice, state.Pozice);
+        EXPECT_EQ(hra().state().NaTahu, state.NaTahu);
+        EXPECT_EQ(hra().state().Hod, state.Hod);
+        EXPECT_EQ(hra().state().PocetHracu, state.PocetHracu);
+        for (int k = 1; k <= kPieces; ++k) EXPECT_EQ(hra().board().piece(k).enabled, enabled[k]) << "piece " << k;
         EXPECT_TRUE(hra().personMayMove(1)) << "the offer stands: " << nameOf(w).toStdString();
         EXPECT_EQ(QApplication::focusWidget(), ui().boardWidget) << "the board has the keyboard again";
     }
     // The game goes on from there: the offered piece moves.
     QTest::mouseClick(ui().imgFig[1], Qt::LeftButton);
-    EXPECT_EQ(hra().state.Pozice[1], 1);
+    EXPECT_EQ(hra().state().Pozice[1], 1);
 }
 
 TEST_F(PanelKeys, EscapeIsCancelAndThePanelOpensAgainAsTheGameStands) {
@@ -103,7 +103,7 @@ TEST_F(PanelKeys, EscapeIsCancelAndThePanelOpensAgainAsTheGameStands) {
     click(panel().optZacina[0]);
     keyClick(Qt::Key_Escape);
     ASSERT_FALSE(panel().isVisible());
-    EXPECT_EQ(hra().state.PocetHracu, 4) << "the game behind the panel keeps its players";
+    EXPECT_EQ(hra().state().PocetHracu, 4) << "the game behind the panel keeps its players";
     EXPECT_EQ(ui().lblJmenoHrace[2]->text(), QStringLiteral("hráč 2"));
 
     ui().mnuNovaHra->trigger();

@@ -1,5 +1,5 @@
-// The game state at program start and after PripravHru: what it resets and
-// what it keeps; and the board's coordinate tables.
+// The game state at program start and after START: what it resets and what
+// it keeps; and the board's coordinate tables.
 #include "game_fixture.h"
 
 namespace panoly::testing {
@@ -9,40 +9,45 @@ using StateTest = GameFixture;
 
 TEST_F(StateTest, EverythingIsZeroBeforeTheFirstStart) {
     const GameState zero{};
-    EXPECT_EQ(hra.state.Pozice, zero.Pozice);
-    EXPECT_EQ(hra.state.Hraci, zero.Hraci);
-    EXPECT_EQ(hra.state.Hod, 0);
-    EXPECT_EQ(hra.state.NaTahu, 0);
+    EXPECT_EQ(hra.state().Pozice, zero.Pozice);
+    EXPECT_EQ(hra.state().Hraci, zero.Hraci);
+    EXPECT_EQ(hra.state().Hod, 0);
+    EXPECT_EQ(hra.state().NaTahu, 0);
     EXPECT_TRUE(runningTimers().empty());
 }
 
-TEST_F(StateTest, PripravHruResetsPiecesAndPlacesAndKeepsTheRest) {
-    for (int k = 1; k <= kPieces; ++k) place(k, k + 20, k > 4, k > 8);
-    for (int p = 1; p <= 4; ++p) hra.state.Hraci[p] = {static_cast<i16>(p), static_cast<i16>(p % 2)};
-    hra.state.PocetHracu = 3;
-    hra.state.NaTahu = 2;
-    hra.state.Hod = 5;
-    hra.state.PocetHodu = 2;
+TEST_F(StateTest, StartResetsPiecesAndPlacesAndTakesThePlayersFromThePanel) {
+    PositionBuilder at(4);
+    for (int k = 1; k <= kPieces; ++k) at.piece(k, k + 20);
+    enter(at.finished(1, 4).finished(2, 3).computer(2).computer(4).onTurn(4).throwsBefore(2).throwing(5));
 
-    hra.PripravHru();
-    const GameState once = hra.state;
-    hra.PripravHru();
+    const auto start = [this] {
+        hra.mnuNovaHra_Click();
+        hra.clickPlayerCount(3);
+        for (int p = 1; p <= 4; ++p)
+            if (hra.panel().computer(p) != p % 2) hra.clickComputerBox(p);
+        hra.clickStarter(2);
+        hra.cmdStart_Click();
+    };
+    start();
+    const GameState once = hra.state();
+    start();
 
-    EXPECT_EQ(hra.state.Pozice, once.Pozice);
-    EXPECT_EQ(hra.state.PresCtyricet, once.PresCtyricet);
+    EXPECT_EQ(hra.state().Pozice, once.Pozice);
+    EXPECT_EQ(hra.state().PresCtyricet, once.PresCtyricet);
     for (int k = 1; k <= kPieces; ++k) {
-        EXPECT_EQ(hra.state.Pozice[k], 0);
-        EXPECT_EQ(hra.state.PresCtyricet[k], kFalse);
-        EXPECT_EQ(hra.state.ZaSedmou[k], kFalse);
+        EXPECT_EQ(hra.state().Pozice[k], 0);
+        EXPECT_EQ(hra.state().PresCtyricet[k], kFalse);
+        EXPECT_EQ(hra.state().ZaSedmou[k], kFalse);
     }
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(hra.state.Hraci[p][0], 0);
-        EXPECT_EQ(hra.state.Hraci[p][1], p % 2) << "the computer flag stays";
+        EXPECT_EQ(hra.state().Hraci[p][0], 0);
+        EXPECT_EQ(hra.state().Hraci[p][1], p % 2) << "the computer flag comes from the panel";
     }
-    EXPECT_EQ(hra.state.PocetHracu, 3);
-    EXPECT_EQ(hra.state.NaTahu, 2);
-    EXPECT_EQ(hra.state.Hod, 5);
-    EXPECT_EQ(hra.state.PocetHodu, 2);
+    EXPECT_EQ(hra.state().PocetHracu, 3);
+    EXPECT_EQ(hra.state().NaTahu, 2);
+    EXPECT_EQ(hra.state().Hod, 5) << "the face stands until the die ticks";
+    EXPECT_EQ(hra.state().PocetHodu, 0);
 }
 
 // Each arm's end square lies beside that player's first home square.

@@ -5,6 +5,7 @@ add_library(panoly_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fuzz/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fuzz/headless_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fuzz/runner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_door.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_invariants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scripted_random.cpp
 )

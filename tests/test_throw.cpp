@@ -30,36 +30,34 @@ class ThrowTest : public GameFixture, public ::testing::WithParamInterface<Throw
 
 TEST_P(ThrowTest, OffersExactlyThePiecesThatMayMove) {
     const ThrowCase& c = GetParam();
-    hra.PripravHru();
-    hra.state.PocetHracu = 4;
-    hra.state.NaTahu = static_cast<i16>(c.player);
-    hra.state.Hod = static_cast<i16>(c.hod);
-    hra.state.PocetHodu = static_cast<i16>(c.throwsBefore);
+    PositionBuilder at(4);
+    at.onTurn(c.player).throwsBefore(c.throwsBefore).throwing(c.hod);
     for (int i = 0; i < 4; ++i)
-        place(firstPiece(c.player) + i, c.pieces[i].position, c.pieces[i].pres, c.pieces[i].za7);
-    for (auto [k, position] : c.others) place(k, position, position < startSquare(ownerOf(k)) && ownerOf(k) > 1);
+        at.piece(firstPiece(c.player) + i, c.pieces[i].position, c.pieces[i].pres, c.pieces[i].za7);
+    for (auto [k, position] : c.others) at.piece(k, position);
+    enter(at);
 
-    hra.imgKostka_Click(0);
+    hra.clickDie();
 
     std::set<int> offered;
     for (int k : enabledPieces()) offered.insert(k - firstPiece(c.player) + 1);
     EXPECT_EQ(offered, c.offered);
-    EXPECT_FALSE(hra.board.dieEnabled());
-    EXPECT_FALSE(hra.tmrKostka.running());
+    EXPECT_FALSE(hra.board().dieEnabled());
+    EXPECT_FALSE(hra.tmrKostka().running());
     switch (c.then) {
     case Then::Move:
-        EXPECT_EQ(hra.state.PocetHodu, 0);
-        EXPECT_FALSE(hra.tmrCekaniKostky.running());
+        EXPECT_EQ(hra.state().PocetHodu, 0);
+        EXPECT_FALSE(hra.tmrCekaniKostky().running());
         break;
     case Then::Again:
-        EXPECT_EQ(hra.state.NaTahu, c.player);
-        EXPECT_EQ(hra.state.PocetHodu, c.throwsBefore + 1);
-        EXPECT_TRUE(hra.tmrCekaniKostky.running());
+        EXPECT_EQ(hra.state().NaTahu, c.player);
+        EXPECT_EQ(hra.state().PocetHodu, c.throwsBefore + 1);
+        EXPECT_TRUE(hra.tmrCekaniKostky().running());
         break;
     case Then::Pass:
-        EXPECT_EQ(hra.state.NaTahu, c.player % 4 + 1);
-        EXPECT_EQ(hra.state.PocetHodu, 0);
-        EXPECT_TRUE(hra.tmrCekaniKostky.running());
+        EXPECT_EQ(hra.state().NaTahu, c.player % 4 + 1);
+        EXPECT_EQ(hra.state().PocetHodu, 0);
+        EXPECT_TRUE(hra.tmrCekaniKostky().running());
         break;
     }
 }
@@ -111,23 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(GameFixture, AComputerWithAnOfferedPieceStartsItsMoveTimer) {
-    hra.PripravHru();
-    hra.state.PocetHracu = 2;
-    hra.state.Hraci[2][1] = 1;
-    hra.state.NaTahu = 2;
-    hra.state.Hod = 6;
-    hra.imgKostka_Click(1);
-    EXPECT_TRUE(hra.tmrHraPC.running());
+    enter(PositionBuilder(2).computer(2).onTurn(2).throwing(6));
+    scriptFaces({6, 6, 6, 6, 6, 6, 6, 6, 6, 6});  // the die rolls on until the computer throws
+    clock.advance(kComputerDelayMs);
+    EXPECT_TRUE(hra.tmrHraPC().running());
     EXPECT_EQ(enabledPieces(), (std::set<int>{5, 6, 7, 8}));
 }
 
 TEST_F(GameFixture, APersonWithAnOfferedPieceGetsNoMoveTimer) {
-    hra.PripravHru();
-    hra.state.PocetHracu = 2;
-    hra.state.NaTahu = 1;
-    hra.state.Hod = 6;
-    hra.imgKostka_Click(0);
-    EXPECT_FALSE(hra.tmrHraPC.running());
+    enter(PositionBuilder(2).throwing(6));
+    hra.clickDie();
+    EXPECT_FALSE(hra.tmrHraPC().running());
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include <cstdio>
 #include <deque>
+#include <stdexcept>
 #include <set>
 #include <unordered_set>
 
+#include "game_door.h"
 #include "game_invariants.h"
 #include "hra.h"
 #include "scripted_random.h"
@@ -72,16 +74,7 @@ constexpr int kLayouts = 3;
 class Machine {
 public:
     explicit Machine(const Root& root) : hra_(random_) {
-        for (Timer* t : hra_.timers()) clock_.attach(*t);
-        hra_.tmrHraPC.onTick([this] {
-            random_.picking = true;
-            random_.draws = 0;
-            hra_.tmrHraPC_Timer();
-            random_.picking = false;
-            oneShot_ = true;
-        });
-        hra_.tmrPCKostka.onTick([this] { hra_.tmrPCKostka_Timer(); oneShot_ = true; });
-        hra_.tmrCekaniKostky.onTick([this] { hra_.tmrCekaniKostky_Timer(); oneShot_ = true; });
+        hra_.attachTimers(clock_);
         hra_.mnuNovaHra_Click();
         hra_.clickPlayerCount(root.players);
         for (int p = 1; p <= kPlayers; ++p)
@@ -96,26 +89,30 @@ public:
     void apply(const Step& s) {
         switch (s.op) {
         case Op::Throw:
-            // Thrown before the die's next tick, the face is drawn afresh.
+            // Thrown as soon as the die has ticked to the face. Only the
+            // blink can tick with it: nothing else runs while a person's die
+            // is live.
             random_.die = rFor(s.a, 1, 5);
-            hra_.state.Hod = static_cast<i16>(s.a);
-            hra_.board.showDieFace(s.a);
+            if (hra_.personMayThrow()) clock_.advance(clock_.dueOf(hra_.tmrKostka()) - clock_.now());
             hra_.clickDie();
+            random_.die = rFor(3, 1, 5);
             break;
         case Op::Click: hra_.clickPiece(s.a); break;
         case Op::NewGame: hra_.mnuNovaHra_Click(); break;
         case Op::Start: hra_.cmdStart_Click(); break;
-        case Op::StartSwapped: hra_.clickComputerBox(hra_.state.NaTahu); hra_.cmdStart_Click(); break;
+        case Op::StartSwapped: hra_.clickComputerBox(hra_.state().NaTahu); hra_.cmdStart_Click(); break;
         case Op::Wait:
         case Op::WaitHalf: {
             random_.die = rFor(s.a, 1, 5);
-            const int p = hra_.state.NaTahu;
+            const int p = hra_.state().NaTahu;
             random_.pick = s.b >= firstPiece(p) && s.b <= lastPiece(p) ? rFor(s.b, 4 * p - 3, 4 * p - 1) : 0.5;
             if (s.op == Op::WaitHalf) {
-                clock_.advance(500);
+                const std::int64_t until = clock_.now() + 500;
+                while (clock_.nextDue() >= 0 && clock_.nextDue() <= until) tick();
+                clock_.advance(until - clock_.now());
             } else {
-                oneShot_ = false;
-                for (int i = 0; i < 100 && !oneShot_ && clock_.step();) ++i;
+                for (int i = 0; i < 100 && clock_.nextDue() >= 0 && !tick(); ++i) {
+                }
             }
             random_.die = rFor(3, 1, 5);
             break;
@@ -126,25 +123,25 @@ public:
     // Everything that decides what can happen next. The die's face counts
     // only while it stands; the blink and the die's phase never matter.
     std::string key() const {
-        const GameState& s = hra_.state;
+        const GameState& s = hra_.state();
         std::string k;
         auto put = [&k](int v) { k.push_back(static_cast<char>(v + 64)); };
         for (int j = 1; j <= kPieces; ++j) {
             put(s.Pozice[j]);
             put(s.PresCtyricet[j] * 2 + s.ZaSedmou[j]);
-            put(hra_.board.piece(j).enabled);
+            put(hra_.board().piece(j).enabled);
         }
         for (int p = 1; p <= kPlayers; ++p) put(s.Hraci[p][0] * 2 + s.Hraci[p][1]);
         put(s.PocetHracu);
         put(s.NaTahu);
-        put(hra_.tmrKostka.running() ? 0 : s.Hod);
+        put(hra_.tmrKostka().running() ? 0 : s.Hod);
         put(s.PocetHodu);
-        put(hra_.board.dieEnabled());
-        put(hra_.panel.visible());
-        for (int p = 1; p <= kPlayers; ++p) put(hra_.panel.computer(p));
+        put(hra_.board().dieEnabled());
+        put(hra_.panel().visible());
+        for (int p = 1; p <= kPlayers; ++p) put(hra_.panel().computer(p));
         put(hra_.gameOver());
-        put(hra_.tmrKostka.running());
-        for (const Timer* t : {&hra_.tmrCekaniKostky, &hra_.tmrPCKostka, &hra_.tmrHraPC}) {
+        put(hra_.tmrKostka().running());
+        for (const Timer* t : {&hra_.tmrCekaniKostky(), &hra_.tmrPCKostka(), &hra_.tmrHraPC()}) {
             const std::int64_t due = clock_.dueOf(*t);
             k += due < 0 ? "-" : std::to_string(due - clock_.now());
             k += ',';
@@ -157,32 +154,32 @@ public:
     // ticks to come with every face and every pick they may meet.
     std::vector<Step> choices() const {
         std::vector<Step> out;
-        const GameState& s = hra_.state;
-        if (hra_.board.dieEnabled())
+        const GameState& s = hra_.state();
+        if (hra_.board().dieEnabled())
             for (int f = 1; f <= 6; ++f) out.push_back({Op::Throw, f});
         bool notOffered = false;
         for (int k = 1; k <= 4 * s.PocetHracu; ++k) {
-            if (hra_.board.piece(k).enabled) {
+            if (hra_.board().piece(k).enabled) {
                 out.push_back({Op::Click, k});
             } else if (!notOffered && ownerOf(k) == s.NaTahu) {
                 out.push_back({Op::Click, k});
                 notOffered = true;
             }
         }
-        if (hra_.panel.visible()) {
+        if (hra_.panel().visible()) {
             out.push_back({Op::Start});
             out.push_back({Op::StartSwapped});
         } else {
             out.push_back({Op::NewGame});
         }
-        const bool throwComing = hra_.tmrPCKostka.running();
-        const bool moveComing = hra_.tmrHraPC.running();
-        if (throwComing || moveComing || hra_.tmrCekaniKostky.running()) {
+        const bool throwComing = hra_.tmrPCKostka().running();
+        const bool moveComing = hra_.tmrHraPC().running();
+        if (throwComing || moveComing || hra_.tmrCekaniKostky().running()) {
             std::vector<int> picks{0};
             if (moveComing) {
                 picks.clear();
                 for (int k = firstPiece(s.NaTahu); k <= lastPiece(s.NaTahu); ++k)
-                    if (hra_.board.piece(k).enabled) picks.push_back(k);
+                    if (hra_.board().piece(k).enabled) picks.push_back(k);
                 if (picks.empty()) picks.push_back(0);
             }
             const int firstFace = throwComing ? 1 : 3, lastFace = throwComing ? 6 : 3;
@@ -197,8 +194,28 @@ public:
     }
 
 private:
+    // Runs the next due tick; whether it was a one-shot's (the pause, the
+    // computer's throw or its move). Each stops itself as it ticks, so a
+    // one-shot due now that is no longer due now has ticked. The computer's
+    // move draws the chosen piece; nothing else ticks with it, as no die
+    // rolls while its move is pending.
+    bool tick() {
+        const std::int64_t next = clock_.nextDue();
+        const std::array<const Timer*, 3> oneShots{&hra_.tmrCekaniKostky(), &hra_.tmrPCKostka(), &hra_.tmrHraPC()};
+        std::array<bool, 3> due{};
+        for (std::size_t i = 0; i < oneShots.size(); ++i) due[i] = clock_.dueOf(*oneShots[i]) == next;
+        random_.picking = due[2];
+        random_.draws = 0;
+        clock_.step();
+        random_.picking = false;
+        for (std::size_t i = 0; i < oneShots.size(); ++i)
+            if (due[i] && clock_.dueOf(*oneShots[i]) != next) return true;
+        return false;
+    }
+
     // Lays out the pieces of every player taking part.
     void layOut(const Root& root) {
+        PositionBuilder at = PositionBuilder::from(hra_);
         for (int p = 1; p <= root.players; ++p) {
             std::array<int, 4> d{};  // distance along the way round, -1 in the base
             switch (root.layout) {
@@ -208,15 +225,15 @@ private:
             }
             for (int i = 0; i < 4; ++i) {
                 const int k = 4 * p - 3 + i;
-                placeAsAGameLeaves(hra_, k, d[i] < 0 ? 0 : positionAt(p, d[i]));
+                at.piece(k, d[i] < 0 ? 0 : positionAt(p, d[i]));
             }
         }
+        if (const std::string broken = at.enter(hra_); !broken.empty()) throw std::logic_error(broken);
     }
 
     VirtualClock clock_;
     ChosenRandom random_;
     Hra hra_;
-    bool oneShot_ = false;
 };
 
 struct Node {
@@ -262,7 +279,7 @@ Explored explore(const Root& root, std::size_t depth) {
             result.failure = "\"" + broken + "\" after\n" + pathText(node);
             return result;
         }
-        const bool settled = m->hra().gameOver() || m->hra().panel.visible();
+        const bool settled = m->hra().gameOver() || m->hra().panel().visible();
         const std::string here = m->key();
         bool forward = false;
         for (const Step& step : m->choices()) {

@@ -17,27 +17,27 @@ TEST_P(WholeGame, ComputersPlayToThePodium) {
         VirtualClock clock;
         MixedRandom random(seed * 7919 + players, [&clock] { return clock.now(); });
         Hra hra(random);
-        for (Timer* t : hra.timers()) clock.attach(*t);
+        hra.attachTimers(clock);
         hra.mnuNovaHra_Click();
         hra.clickPlayerCount(players);
         for (int p = 1; p <= 4; ++p) hra.clickComputerBox(p);
         hra.clickStarter(0);
         hra.cmdStart_Click();
         ASSERT_EQ(brokenInvariant(hra), "");
-        ASSERT_EQ(hra.state.PocetHracu, players);
+        ASSERT_EQ(hra.state().PocetHracu, players);
 
         const std::int64_t limit = 2'000'000;  // virtual ms, far beyond any game
         while (!hra.gameOver() && clock.now() < limit) {
             ASSERT_TRUE(clock.step());
             ASSERT_EQ(brokenInvariant(hra), "") << "seed " << seed << " at " << clock.now();
-            ASSERT_TRUE(hra.state.NaTahu >= 1 && hra.state.NaTahu <= players);
+            ASSERT_TRUE(hra.state().NaTahu >= 1 && hra.state().NaTahu <= players);
         }
         ASSERT_TRUE(hra.gameOver()) << "seed " << seed;
 
         std::multiset<int> places;
         int onPodium = 0;
-        for (int p = 1; p <= players; ++p) places.insert(hra.state.Hraci[p][0]);
-        for (int slot = 1; slot <= 3; ++slot) onPodium += hra.board.slotPlayer(slot) != 0;
+        for (int p = 1; p <= players; ++p) places.insert(hra.state().Hraci[p][0]);
+        for (int slot = 1; slot <= 3; ++slot) onPodium += hra.board().slotPlayer(slot) != 0;
         EXPECT_EQ(onPodium, std::min(players, 3));
         if (players == 1) {
             EXPECT_EQ(places, (std::multiset<int>{1}));
@@ -47,7 +47,7 @@ TEST_P(WholeGame, ComputersPlayToThePodium) {
             EXPECT_EQ(places, expected) << "seed " << seed;
         }
         // Only the blink is left running.
-        for (Timer* t : hra.timers()) EXPECT_EQ(t->running(), t == &hra.tmrUrceniHrace);
+        for (const Timer* t : hra.timers()) EXPECT_EQ(t->running(), t == &hra.tmrUrceniHrace());
     }
 }
 
@@ -60,7 +60,7 @@ TEST(RandomClicks, NeverCorruptTheGame) {
         VirtualClock clock;
         MixedRandom random(seed, [&clock] { return clock.now(); });
         Hra hra(random);
-        for (Timer* t : hra.timers()) clock.attach(*t);
+        hra.attachTimers(clock);
         std::mt19937 pick(static_cast<unsigned>(seed));
         auto roll = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
 
@@ -70,7 +70,7 @@ TEST(RandomClicks, NeverCorruptTheGame) {
         int players = 0;  // of the game on the board
         auto pressStart = [&] {
             hra.cmdStart_Click();
-            if (!hra.panel.visible()) players = hra.state.PocetHracu;
+            if (!hra.panel().visible()) players = hra.state().PocetHracu;
         };
         pressStart();
         for (int action = 0; action < 3000; ++action) {

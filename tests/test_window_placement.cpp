@@ -197,7 +197,7 @@ TEST_F(WindowOnItsScreen, EverythingOnTheBoardKeepsItsPlaceOnTheBoardAndItsPictu
     };
     for (int k = 1; k <= kPieces; ++k) {
         const QWidget* piece = ui().imgFig[k];
-        const QRect want = onScreen(hra().board.piece(k).pos, kPieceWidth, kPieceHeight);
+        const QRect want = onScreen(hra().board().piece(k).pos, kPieceWidth, kPieceHeight);
         EXPECT_LE((global(piece).topLeft() - want.topLeft()).manhattanLength(), 1) << "piece " << k;
         EXPECT_TRUE(sameSize(QSizeF(piece->size()), want.size())) << "piece " << k;
         const QPixmap& picture = ui().imgFig[k]->picture();
@@ -292,7 +292,7 @@ TEST_F(WindowOnItsScreen, OnAnotherScreenTheBoardFitsAgainMidGame) {
     factor = board->width() / static_cast<double>(kBoardSize);
     available = otherArea;
     for (int k = 1; k <= 4; ++k) {
-        const QRect want = onScreen(hra().board.piece(k).pos, kPieceWidth, kPieceHeight);
+        const QRect want = onScreen(hra().board().piece(k).pos, kPieceWidth, kPieceHeight);
         EXPECT_LE((global(ui().imgFig[k]).topLeft() - want.topLeft()).manhattanLength(), 1) << "piece " << k;
         const QSizeF picture = ui().imgFig[k]->picture().deviceIndependentSize();
         EXPECT_LE(std::abs(picture.width() - ui().imgFig[k]->width()), 1.0) << "piece " << k << "'s picture, marked";

@@ -15,6 +15,7 @@
 
 #include "event_counter.h"
 #include "frm_panoly.h"
+#include "game_door.h"
 #include "game_invariants.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
@@ -104,15 +105,14 @@ protected:
         random.r = rFor(face, 1, 5);
         clock.advance(kDieTickMs);
         if (hra().dieRolling()) {
-            ASSERT_EQ(hra().board.dieFace(), face);
+            ASSERT_EQ(hra().board().dieFace(), face);
         }
     }
 
     // Puts piece k on `position` (0 the base, 1-40 the ring, 41-44 its home)
     // with the flags and the picture a game leaves there.
     void place(int k, int position) {
-        placeAsAGameLeaves(hra(), k, position);
-        ASSERT_EQ(brokenInvariant(hra()), "") << "piece " << k << " on " << position;
+        ASSERT_EQ(PositionBuilder::from(hra()).piece(k, position).enter(hra()), "") << "piece " << k << " on " << position;
     }
 
     Chance random;

@@ -7,7 +7,7 @@ namespace panoly::fuzz {
 
 HeadlessTarget::HeadlessTarget(std::uint64_t seed)
     : random_(seed, [this] { return clock_.now(); }), hra_(random_) {
-    for (Timer* t : hra_.timers()) clock_.attach(*t);
+    hra_.attachTimers(clock_);
 }
 
 void HeadlessTarget::apply(const Action& a) {
@@ -18,7 +18,7 @@ void HeadlessTarget::apply(const Action& a) {
     default: break;
     }
     if (infoOpen_) return;
-    const bool panel = hra_.panel.visible();
+    const bool panel = hra_.panel().visible();
     switch (a.kind) {
     case Kind::Die: hra_.clickDie(); break;
     case Kind::Piece: hra_.clickPiece(a.arg); break;

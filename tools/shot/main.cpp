@@ -80,7 +80,13 @@ int main(int argc, char** argv) {
     panoly::Hra& hra = window.hra();
 
     if (state == "board") {
-        hra.board.showIntro(false);
+        // The board under the intro, with the pieces in their yards: the
+        // window's controls uncovered for the picture, the game untouched.
+        const panoly::FrmPanolyControls& ui = window.controls();
+        ui.picUvod->hide();
+        for (int k = 1; k <= panoly::kPieces; ++k) ui.imgFig[k]->show();
+        ui.imgKostka[0]->show();
+        for (int p = 1; p <= panoly::kPlayers; ++p) ui.lblJmenoHrace[p]->show();
     } else if (state == "panel") {
         window.controls().mnuNovaHra->trigger();
     } else if (state == "offer" || state == "offerkeys" || state == "yard" || state == "yardkeys") {
@@ -100,7 +106,7 @@ int main(int argc, char** argv) {
             if (offered == 0) continue;
             // Past the offers out of the yard, to one with pieces on the ring.
             const bool allInTheYard =
-                hra.state.Pozice[1] + hra.state.Pozice[2] + hra.state.Pozice[3] + hra.state.Pozice[4] == 0;
+                hra.state().Pozice[1] + hra.state().Pozice[2] + hra.state().Pozice[3] + hra.state().Pozice[4] == 0;
             if (yard || !allInTheYard || step >= 5000) break;
             hra.clickPiece(offered);
         }

@@ -19,7 +19,7 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     VirtualClock clock;
     clock_ = &clock;
     Hra hra(random_);
-    for (Timer* t : hra.timers()) clock.attach(*t);
+    hra.attachTimers(clock);
     if (events) hra.addListener(*events);
 
     hra.mnuNovaHra_Click();
@@ -30,7 +30,7 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     while (!hra.gameOver() && clock.now() < kLimitMs && clock.step()) {
     }
     Result result{clock.now(), hra.gameOver()};
-    for (Timer* t : hra.timers()) t->stop();
+    hra.mnuKonec_Click();
     clock_ = nullptr;
     return result;
 }
@@ -44,15 +44,10 @@ void TraceWriter::started(int players, int first) {
     out_ << ",\"players\":" << players << ",\"first\":" << first << "}\n";
 }
 
-void TraceWriter::thrown(int player, int hod, unsigned offered) {
+void TraceWriter::thrown(const ThrowEvent& thrown) {
     head("throw");
-    out_ << ",\"player\":" << player << ",\"hod\":" << hod << ",\"offered\":[";
-    const char* sep = "";
-    for (int k = 1; k <= kPieces; ++k)
-        if (offered & (1u << k)) {
-            out_ << sep << k;
-            sep = ",";
-        }
+    out_ << ",\"player\":" << thrown.player << ",\"hod\":" << thrown.hod << ",\"offered\":[";
+    for (int i = 0; i < thrown.count; ++i) out_ << (i ? "," : "") << thrown.offers[i].piece;
     out_ << "]}\n";
 }
 

@@ -45,7 +45,7 @@ public:
     void setGame(int game) { game_ = game; }
 
     void started(int players, int first) override;
-    void thrown(int player, int hod, unsigned offered) override;
+    void thrown(const ThrowEvent& thrown) override;
     void moved(const MoveEvent& move) override;
     void turnPassed(int player) override;
     void ended(const std::array<int, 4>& places) override;

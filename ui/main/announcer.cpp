@@ -49,7 +49,7 @@ void Announcer::turnPassed(int player) {
 }
 
 void Announcer::dieLive(int player) {
-    if (!active_ || hra_.state.Hraci[player][1] != 0) return;  // a computer throws by itself
+    if (!active_ || hra_.state().Hraci[player][1] != 0) return;  // a computer throws by itself
     if (turnAnnouncedFor_ == player)
         say({QStringLiteral("Může házet.")});
     else if (thrownThisTurn_)
@@ -58,13 +58,14 @@ void Announcer::dieLive(int player) {
         say({QStringLiteral("%1 může házet.").arg(playerName(hra_, player))});
 }
 
-void Announcer::thrown(int player, int hod, unsigned offered) {
+void Announcer::thrown(const ThrowEvent& thrown) {
     thrownThisTurn_ = true;
+    lastThrow_ = thrown;
     if (!active_) return;
-    QStringList event{QStringLiteral("%1 hází %2.").arg(playerName(hra_, player)).arg(hod)};
-    if (offered == 0)
+    QStringList event{QStringLiteral("%1 hází %2.").arg(playerName(hra_, thrown.player)).arg(thrown.hod)};
+    if (thrown.count == 0)
         event << QStringLiteral("Nelze táhnout.");
-    else if (hra_.state.Hraci[player][1] == 0)
+    else if (hra_.state().Hraci[thrown.player][1] == 0)
         event << offeredPieces();
     say(event);
 }
@@ -114,13 +115,11 @@ void Announcer::panelCancelled() {
 
 QString Announcer::offeredPieces() const {
     QStringList pieces;
-    const int p = hra_.state.NaTahu;
-    for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
-        if (!hra_.board.piece(k).enabled) continue;
-        const int to = hra_.landingOf(k);
-        QString piece = QStringLiteral("figurka %1 %2").arg(pieceNumber(k)).arg(moveFromTo(hra_.state.Pozice[k], to));
-        if (const int there = hra_.playerOn(to); there != 0 && there != p)
-            piece += QStringLiteral(", tam stojí %1").arg(playerName(hra_, there));
+    for (int i = 0; i < lastThrow_.count; ++i) {
+        const ThrowEvent::Offer& offer = lastThrow_.offers[i];
+        QString piece =
+            QStringLiteral("figurka %1 %2").arg(pieceNumber(offer.piece)).arg(moveFromTo(offer.from, offer.to));
+        if (offer.standing != 0) piece += QStringLiteral(", tam stojí %1").arg(playerName(hra_, offer.standing));
         pieces << piece;
     }
     return QStringLiteral("Může táhnout: %1.").arg(pieces.join(QStringLiteral("; ")));
@@ -129,7 +128,7 @@ QString Announcer::offeredPieces() const {
 QString Announcer::podium() const { return finalPlaces(hra_) + u'.'; }
 
 void Announcer::readSituation() {
-    const GameState& s = hra_.state;
+    const GameState& s = hra_.state();
     QStringList text;
     const int p = s.NaTahu;
     if (p < 1 || p > kPlayers || s.PocetHracu == 0) {
@@ -139,13 +138,13 @@ void Announcer::readSituation() {
     } else {
         text << QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, p));
         bool offered = false;
-        for (int k = firstPiece(p); k <= lastPiece(p); ++k) offered = offered || hra_.board.piece(k).enabled;
+        for (int k = firstPiece(p); k <= lastPiece(p); ++k) offered = offered || hra_.board().piece(k).enabled;
         if (hra_.personMayThrow())
             text << QStringLiteral("Může házet.");
         else if (hra_.dieRolling())
             text << QStringLiteral("Kostka se točí.");
         else
-            text << QStringLiteral("Kostka ukazuje %1.").arg(hra_.board.dieFace());
+            text << QStringLiteral("Kostka ukazuje %1.").arg(hra_.board().dieFace());
         for (int i = 0; i < s.PocetHracu; ++i) {
             const int player = (p - 1 + i) % s.PocetHracu + 1;
             QStringList pieces;

@@ -41,7 +41,7 @@ public:
     static constexpr qsizetype kMissedToTell = 10;
 
     void started(int players, int first) override;
-    void thrown(int player, int hod, unsigned offered) override;
+    void thrown(const ThrowEvent& thrown) override;
     void moved(const MoveEvent& move) override;
     void turnPassed(int player) override;
     void dieLive(int player) override;
@@ -55,7 +55,7 @@ private:
     void say(const QStringList& event);
     void deliver();
     void announce(const QString& text);
-    QString offeredPieces() const;
+    QString offeredPieces() const;  // the offer of the last throw
     QString podium() const;
 
     const Hra& hra_;
@@ -65,6 +65,9 @@ private:
     bool delivering_ = false;
     int turnAnnouncedFor_ = 0;    // a "Na tahu je" waits in pending_ for this player
     bool thrownThisTurn_ = false;
+    // The last throw, with where its offered pieces would land and whose
+    // pieces stand there: what the pieces offered now mean.
+    ThrowEvent lastThrow_;
     QString last_;
     // While the setup panel is open the game behind it may go on; its
     // events wait here, the latest ten of them, and are said when Escape

@@ -27,12 +27,12 @@ BoardDescriptions::BoardDescriptions(const Hra& hra, const FrmPanolyControls& co
     setAccessibleName(controls_.imgKostka[0], QStringLiteral("Kostka"));
 }
 
-bool boardKeysAct(const Hra& hra) { return !hra.panel.visible(); }
+bool boardKeysAct(const Hra& hra) { return !hra.panel().visible(); }
 
 void BoardDescriptions::describeDie() {
     const QString text = !hra_.personMayThrow() ? hra_.dieRolling()
                                                       ? QStringLiteral("Točí se. Teď nelze hodit.")
-                                                      : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board.dieFace())
+                                                      : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board().dieFace())
                          : boardKeysAct(hra_) ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.")
                                               : QStringLiteral("Lze hodit: klepnutím.");
     setAccessibleDescription(controls_.imgKostka[0], text);
@@ -43,11 +43,11 @@ void BoardDescriptions::describePiece(int k) {
     const int number = pieceNumber(k);
     ImageControl* piece = controls_.imgFig[k];
     setAccessibleName(piece, QStringLiteral("%1, figurka %2").arg(playerName(hra_, player)).arg(number));
-    QString where = whereIs(hra_.state.Pozice[k]);
+    QString where = whereIs(hra_.state().Pozice[k]);
     where[0] = where[0].toUpper();
     if (hra_.personMayMove(k)) {
         const int to = hra_.landingOf(k);
-        if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state.Pozice[k], to));
+        if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state().Pozice[k], to));
         if (boardKeysAct(hra_))
             where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
                                     "nebo %1 na numerické klávesnici")
@@ -68,7 +68,7 @@ void BoardDescriptions::describePlayer(int p) {
 }
 
 void BoardDescriptions::describePodium() {
-    const Board& model = hra_.board;
+    const Board& model = hra_.board();
     const auto& podium = controls_.picStupne;
     for (int slot = 1; slot <= 3; ++slot) {
         const int player = model.slotPlayer(slot);

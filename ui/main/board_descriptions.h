@@ -32,7 +32,7 @@ public:
 
     // A new game has its own players, under the names the panel gave them.
     void started(int, int) override { describeAll(); }
-    void thrown(int, int, unsigned) override { describeDie(); }
+    void thrown(const ThrowEvent&) override { describeDie(); }
     void dieLive(int) override { describeDie(); }
     // New game stops the die and takes the keys from the board; Escape
     // gives back the held game and the keys.

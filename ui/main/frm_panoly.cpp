@@ -46,7 +46,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     }
     hra_ = std::make_unique<Hra>(*random);
     FreshPresses::instance();  // sees every key from the first one on
-    for (Timer* t : hra_->timers()) timers_.attach(*t);
+    hra_->attachTimers(timers_);
 
     setWindowTitle(QStringLiteral("Panoly 1.1"));
     setWindowIcon(Pictures::programIcon());
@@ -68,7 +68,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     Form_Load();
     layOutBoard();
     syncAll();
-    hra_->board.setView(this);
+    hra_->setBoardView(this);
     pointer_->refresh();
     // During play the keyboard stays on the board: its keys, and the
     // announcements a screen reader speaks for it.
@@ -171,11 +171,11 @@ void FrmPanoly::showEvent(QShowEvent* event) {
 
 FrmPanoly::~FrmPanoly() {
     // The game must stop talking to the controls, and no tick may reach it.
-    hra_->board.setView(nullptr);
-    hra_->panel.setView(nullptr);
+    hra_->setBoardView(nullptr);
+    hra_->setPanelView(nullptr);
     hra_->removeListener(*controls_.announcer);
     hra_->removeListener(*descriptions_);
-    for (Timer* t : hra_->timers()) t->stop();
+    hra_->mnuKonec_Click();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
     delete controls_.boardWidget;
@@ -270,10 +270,10 @@ void FrmPanoly::syncAll() {
     descriptions_->describeAll();
 }
 
-void FrmPanoly::Form_Load() { hra_->board.moveIntro({0, 0}); }
+void FrmPanoly::Form_Load() { hra_->Form_Load(); }
 
 bool FrmPanoly::covered(const QWidget* w) const {
-    const Board& model = hra_->board;
+    const Board& model = hra_->board();
     // The intro and the podium cover the whole board: any part under them
     // counts, so a long name that runs past them is covered all the same.
     // An empty label has no area; its place decides.
@@ -284,16 +284,16 @@ bool FrmPanoly::covered(const QWidget* w) const {
     // shows, and takes clicks, where it shows.
     const auto wholly = [w](const QWidget* cover) { return cover->geometry().contains(w->geometry()); };
     return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0])) ||
-           (hra_->panel.visible() && wholly(controls_.frmStartHry));
+           (hra_->panel().visible() && wholly(controls_.frmStartHry));
 }
 
-void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board.piece(k).visible && !covered(controls_.imgFig[k])); }
+void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board().piece(k).visible && !covered(controls_.imgFig[k])); }
 
 void FrmPanoly::showUncovered() {
     for (int k = 1; k <= kPieces; ++k) showPiece(k);
     controls_.imgKostka[0]->setVisible(!covered(controls_.imgKostka[0]));
     for (int p = 1; p <= kPlayers; ++p)
-        controls_.lblJmenoHrace[p]->setVisible(hra_->board.labelVisible(p) && !covered(controls_.lblJmenoHrace[p]));
+        controls_.lblJmenoHrace[p]->setVisible(hra_->board().labelVisible(p) && !covered(controls_.lblJmenoHrace[p]));
 }
 
 void FrmPanoly::coverChanged() {
@@ -309,7 +309,7 @@ void FrmPanoly::markOffer() {
         if (offered) {
             controls_.imgFig[k]->setPicture(pictures_.markedPiece(ownerOf(k)));
             const bool keyActs = keyboardUsed_ && boardKeysAct(*hra_);
-            marks.push_back({qpoint(hra_->board.piece(k).pos), keyActs ? pieceNumber(k) : 0});
+            marks.push_back({qpoint(hra_->board().piece(k).pos), keyActs ? pieceNumber(k) : 0});
         } else {
             controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         }
@@ -318,7 +318,7 @@ void FrmPanoly::markOffer() {
 }
 
 void FrmPanoly::boardChanged(BoardPart part, int index) {
-    const Board& model = hra_->board;
+    const Board& model = hra_->board();
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = model.piece(index);
@@ -377,7 +377,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {
     // Escape closes a panel opened by mistake; the game goes on as it was.
     const bool behindInfo = blockedByModal(this);
-    if (hra_->panel.visible() && !behindInfo && event->key() == Qt::Key_Escape) {
+    if (hra_->panel().visible() && !behindInfo && event->key() == Qt::Key_Escape) {
         if (FreshPresses::fresh(*event)) hra_->closePanel();
         event->accept();
         return;
@@ -424,7 +424,7 @@ void FrmPanoly::mnuNovaHra_Click() {
 void FrmPanoly::mnuKonec_Click() {
     if (blockedByModal(this)) return;
     // Ends at once: no pending tick of this program runs afterwards.
-    for (Timer* t : hra_->timers()) t->stop();
+    hra_->mnuKonec_Click();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -100,7 +100,7 @@ SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent
     setScale(BoardScale());
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     syncAll();
-    hra_.panel.setView(this);
+    hra_.setPanelView(this);
 }
 
 // The controls go after this body, and an option that goes may switch
@@ -272,7 +272,7 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
 // players who would be heard alike ("PC" and "PC", "Jana" and "JANA") carry
 // their side, and a name of spaces is "hráč p".
 void SetupPanelWidget::showStarterCaptions() {
-    const SetupPanel& model = hra_.panel;
+    const SetupPanel& model = hra_.panel();
     std::array<std::string, kPlayers + 1> names;
     for (int p = 1; p <= kPlayers; ++p) names[p] = model.starterCaption(p);
     for (int i = 0; i <= kPlayers; ++i) {
@@ -311,7 +311,7 @@ void SetupPanelWidget::syncAll() {
 }
 
 void SetupPanelWidget::panelChanged(PanelPart part, int index) {
-    const SetupPanel& model = hra_.panel;
+    const SetupPanel& model = hra_.panel();
     const bool wasWriting = writing_;
     writing_ = true;
     switch (part) {

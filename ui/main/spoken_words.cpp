@@ -38,17 +38,17 @@ QString toldApart(const std::array<std::string, kPlayers + 1>& names, int player
 QString playerName(const Hra& hra, int player) {
     std::array<std::string, kPlayers + 1> names;
     for (int p = 1; p <= kPlayers; ++p) names[p] = hra.playerName(p);
-    return toldApart(names, hra.state.PocetHracu, player);
+    return toldApart(names, hra.state().PocetHracu, player);
 }
 
 QString playerTitle(const Hra& hra, int player) {
     const QString name = playerName(hra, player);
-    return hra.state.Hraci[player][1] != 0 ? QStringLiteral("počítač ") + name : name;
+    return hra.state().Hraci[player][1] != 0 ? QStringLiteral("počítač ") + name : name;
 }
 
 QString finalPlaces(const Hra& hra) {
     QStringList places;
-    const int players = hra.state.PocetHracu;
+    const int players = hra.state().PocetHracu;
     for (int place = 1; place <= players; ++place)
         for (int p = 1; p <= players; ++p)
             if (hra.finalPlace(p) == place) places << QStringLiteral("%1. místo: %2").arg(place).arg(playerName(hra, p));

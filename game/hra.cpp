@@ -97,8 +97,10 @@ bool Hra::computerMayMove() const {
     return computerOnTurn() && anyPieceEnabled(firstPiece(p), lastPiece(p));
 }
 
+void Hra::goesOnBehindPanel() { heldByPanel_.reset(); }
+
 void Hra::makeDieLive() {
-    heldByPanel_.reset();  // the game goes on behind the panel
+    goesOnBehindPanel();
     // The face standing on the die may have been read: the throw draws anew
     // unless the die ticks first.
     staleFace_ = true;

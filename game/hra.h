@@ -286,6 +286,11 @@ private:
         unsigned offered = 0;  // bit k for piece k
     };
     std::optional<HeldByPanel> heldByPanel_;
+    // The game went on behind the panel (its die came live, or a throw was
+    // made): what New game held of it is forgotten, and Escape gives back
+    // the game as it now stands. The one place that forgets it while a game
+    // runs.
+    void goesOnBehindPanel();
     // The panel as New game opened it, which Escape brings back.
     std::optional<SetupPanel::Values> panelAsOpened_;
 

@@ -1,4 +1,4 @@
-// New game, START and Escape: the game's handlers of the setup panel_. New
+// New game, START and Escape: the game's handlers of the setup panel. New
 // game holds the running game and opens the panel, START replaces the game
 // with the one the panel describes, Escape cancels the panel and gives the
 // running game back. The panel's own handlers (player count, computer box,
@@ -130,7 +130,7 @@ void Hra::giveBackHeld() {
         if (held->offered & (1u << j)) board_.enablePiece(j, true);
     if (held->dieRolling) makeDieLive();
     // The computer's move comes a second after the board is back in view,
-    // whether or not its timer ran out behind the panel_.
+    // whether or not its timer ran out behind the panel.
     if (held->offered != 0 && computerOnTurn()) {
         tmrHraPC_.stop();
         tmrHraPC_.start();

@@ -43,7 +43,7 @@ void Hra::imgKostka_Click(int /*index*/) {
     // thrown face stays stale: the die comes live again only through
     // makeDieLive.
     if (staleFace_) tmrKostka_Timer();
-    heldByPanel_.reset();  // the game goes on behind the panel
+    goesOnBehindPanel();
     tmrKostka_.stop();
     board_.enableDie(false);
     ++state_.PocetHodu;

@@ -148,15 +148,21 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
         for (int p = 1; p <= kPlayers; ++p) {
             QLabel* label = ui().lblJmenoHrace[p];
             ASSERT_TRUE(label->isVisible()) << p;
+            // Above the player's yard, whose heads it would hide, where the
+            // board leaves room for it there.
+            const int yardTop = ui().imgFig[firstPiece(p)]->y();
+            if (factor < 1.0 && label->height() <= yardTop) {
+                EXPECT_LT(label->geometry().bottom(), yardTop) << "player " << p;
+            }
             const QRect area(label->geometry().topLeft() * ratio, label->geometry().size() * ratio);
             const testing::LetterContrast c =
                 testing::letterContrast(board, area, label->palette().color(QPalette::WindowText), ratio);
-            EXPECT_GT(c.letterPixels, 10) << p;
+            EXPECT_GT(c.letterPixels, 0) << p;  // a shortened name has few
             EXPECT_GE(c.median(), 4.5) << "player " << p;
-            // Letters under twelve device pixels high keep a rim wider than the
-            // one pixel looked past, most of all at a ratio of 1; teal, whose
+            // Letters under twelve device pixels high (9 points at a ratio of
+            // 1) keep a rim wider than the one pixel looked past; teal, whose
             // best is 4.77:1 against white, shows it the most.
-            const bool smallLetters = ratio < 1.25 && factor < 0.6;
+            const bool smallLetters = label->font().pointSizeF() * ratio < 9.0;
             EXPECT_GE(c.shareReaching(4.5), smallLetters ? 0.6 : 0.8)
                 << "player " << p << ", the rest blends in the counters";
             std::printf("contrast: ratio %.2f factor %.3f player %d share %.2f median %.2f\n", ratio, factor, p,

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "frm_panoly.h"
+#include "marked_piece.h"
 #include "geometry.h"
 #include "image_compare.h"
 #include "picture_file.h"
@@ -331,6 +332,33 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
         }
     }
     setScreen(geometry.size());
+}
+
+// Where a board pixel is smaller than a device pixel, the mark leaves the
+// head (with the player's shape) as it is and bands the rest of the piece;
+// on a larger one it bands the head too.
+TEST(MarkedPiece, OnASmallBoardTheHeadKeepsItsShape) {
+    for (int player = 1; player <= kPlayers; ++player) {
+        const QImage piece = QImage(QStringLiteral(":/pictures/piece%1@2x.png").arg(player))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(piece.isNull());
+        for (const double factor : {0.3, 0.45}) {
+            // The picture at the board's size on a screen of ratio 1: its
+            // device pixels are the board's pixels times the factor.
+            const QImage small = piece.scaled(piece.size() * (factor / 2.0), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage marked = markedPiece(small, factor);
+            const int head = static_cast<int>(std::floor(kPieceHeadBottom * factor));
+            EXPECT_EQ(marked.copy(0, 0, small.width(), head), small.copy(0, 0, small.width(), head))
+                << "player " << player << " at " << factor << ": the head as it is";
+            EXPECT_NE(marked.copy(0, head, small.width(), small.height() - head),
+                      small.copy(0, head, small.width(), small.height() - head))
+                << "player " << player << " at " << factor << ": the body banded";
+        }
+        const QImage large = markedPiece(piece, 2.0);
+        const int head = static_cast<int>(kPieceHeadBottom * 2.0);
+        EXPECT_NE(large.copy(0, 0, piece.width(), head), piece.copy(0, 0, piece.width(), head))
+            << "player " << player << ": on a large board the head is banded too";
+    }
 }
 
 // Every way into and out of an offer: after each, a piece carries its mark

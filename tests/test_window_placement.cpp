@@ -213,9 +213,13 @@ TEST_F(WindowOnItsScreen, EverythingOnTheBoardKeepsItsPlaceOnTheBoardAndItsPictu
         const QLabel* label = ui().lblJmenoHrace[p];
         const QPoint text = label->mapToGlobal(label->contentsRect().topLeft());
         const QPoint want = onScreen(kNameLabelPlace[p], 0, 0).topLeft();
-        EXPECT_LE((text - want).manhattanLength(), 1) << "name of player " << p;
+        // Its left where the board puts it; its top there too, unless the
+        // name rose to end above its yard.
+        EXPECT_LE(std::abs(text.x() - want.x()), 1) << "name of player " << p;
+        EXPECT_LE(text.y() - want.y(), 1) << "name of player " << p;
         // As the board, but never below the size a name still reads at.
-        EXPECT_NEAR(label->font().pointSizeF(), std::max(15 * factor, 7.5), 0.01) << "name of player " << p;
+        EXPECT_NEAR(label->font().pointSizeF(), std::max(15 * factor, 7.5 / label->devicePixelRatioF()), 0.01)
+            << "name of player " << p;
     }
     const QRect die = onScreen(kDiePosition, kDieSize, kDieSize);
     EXPECT_LE((global(ui().imgKostka[0]).topLeft() - die.topLeft()).manhattanLength(), 1) << "the die";

@@ -33,7 +33,8 @@ QPoint qpoint(Point p) { return {p.x, p.y}; }
 // the next name (whose edge reaches left of it), or the window's edge.
 constexpr std::array<int, kPlayers + 1> kNameBounds{{0, kNameLabelPlace[2].x, kBoardSize, kBoardSize, kNameLabelPlace[3].x}};
 constexpr std::array<bool, kPlayers + 1> kNameBeforeName{{false, true, false, false, true}};
-// The smallest a name's letters get, however small the board.
+// The smallest a name's letters get, however small the board, at a device
+// pixel ratio of 1.
 constexpr double kSmallestNamePoints = 7.5;
 
 }  // namespace
@@ -123,9 +124,10 @@ void FrmPanoly::layOutBoard() {
     controls_.imgKostka[0]->move(scale_.point(kDiePosition));
     for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->setFixedSize(scale_.size(kDieSize, kDieSize));
     for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->setFixedSize(scale_.size(kPieceWidth, kPieceHeight));
-    // A name stays large enough to read on the smallest board.
+    // A name stays large enough to read on the smallest board: as many
+    // device pixels high as 7.5 points at a ratio of 1.
     QFont nameFont = scale_.font(windowFont(15, true));
-    nameFont.setPointSizeF(std::max(nameFont.pointSizeF(), kSmallestNamePoints));
+    nameFont.setPointSizeF(std::max(nameFont.pointSizeF(), kSmallestNamePoints / devicePixelRatioF()));
     // On a smaller board the edge keeps its width on the screen while the
     // letters shrink: the letters stand a pixel further apart, so the edge
     // between two of them is not lost in their rims.
@@ -143,6 +145,13 @@ void FrmPanoly::layOutBoard() {
         label->setTextWidthLimit(scale_.length(kNameBounds[p]) - scale_.length(kNameLabelPlace[p].x) - edges);
         label->fitText();
         label->placeText(scale_.point(kNameLabelPlace[p]));
+        // On a shrunk board the name's smallest letters and its edge are
+        // larger than the board's share: the name rises to end above its
+        // player's yard, as far as the board's top allows, so it covers no
+        // head there.
+        const int yardTop = scale_.length(kZaklad[firstPiece(p)].y);
+        if (scale_.factor() < 1.0 && label->geometry().bottom() >= yardTop)
+            label->move(label->x(), std::max(0, yardTop - label->height()));
     }
     for (PictureBox* cover : {controls_.picUvod, controls_.picStupne[0]})
         cover->resize(scale_.size(kBoardSize, kBoardSize));

@@ -39,7 +39,8 @@ QImage markedPiece(const QImage& piece, double scale) {
                     if (!inside(x + dx, y + dy)) nearest = std::min(nearest, std::hypot(dx, dy));
             distance[static_cast<size_t>(y) * w + x] = nearest - 0.5;
         }
-    for (int y = 0; y < h; ++y) {
+    const int firstMarkedRow = scale < 1.0 ? static_cast<int>(std::floor(kPieceHeadBottom * scale)) : 0;
+    for (int y = firstMarkedRow; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const int alpha = qAlpha(line[x]);

@@ -16,8 +16,15 @@ inline constexpr double kMarkOuterLine = 0.75;
 inline constexpr double kMarkLightLine = 1.25;
 inline constexpr double kMarkInnerLine = 0.75;
 
+// Where the piece's head, with its player's shape, ends above the collar,
+// in the board's pixels.
+inline constexpr double kPieceHeadBottom = 15.5;
+
 // `piece` with the mark, at its own pixel ratio; `scale` is how many of the
-// picture's device pixels one board pixel covers.
+// picture's device pixels one board pixel covers. Where a board pixel is
+// smaller than a device pixel, the band leaves the head alone: on so small
+// a piece it would cover the player's shape, and in the crowded yard it
+// would run into the band of the piece whose foot the head lies over.
 QImage markedPiece(const QImage& piece, double scale);
 
 }  // namespace panoly

@@ -16,6 +16,7 @@
 #include "image_compare.h"
 #include "label_contrast.h"
 #include "name_label.h"
+#include "screen_change.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
@@ -127,13 +128,10 @@ TEST_F(BoardDrawing, EveryNameStandsOutFromTheBoard) {
 TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
     startByMouse(4);
     QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
     const QRect geometry = screen->geometry();
     const qreal ratio = screen->devicePixelRatio();
-    const auto setScreen = [&](const QSize& size) {
-        const QRect native(QPoint(qRound(geometry.x() * ratio), qRound(geometry.y() * ratio)), size * ratio);
-        QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const auto setScreen = [&](const QSize& size) { testing::resizeScreen(screen, geometry, size); };
     const int around = window.height() - ui().boardWidget->height();  // the menu bar
     for (const double want : {1.0, 0.9, 0.75, 0.6, 0.45, BoardScale::kSmallest}) {
         setScreen(QSize(geometry.width(), int(std::ceil(kBoardSize * want)) + around + (want == 1.0 ? 8 : 0)));
@@ -169,7 +167,6 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
                         c.shareReaching(4.5), c.median());
         }
     }
-    setScreen(geometry.size());
 }
 
 // The label keeps the place of its text: the edge grows it on every side.

@@ -21,6 +21,7 @@
 #include "frm_panoly.h"
 #include "event_counter.h"
 #include "layout_keys.h"
+#include "screen_change.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "name_label.h"
@@ -184,14 +185,9 @@ TEST_F(Setups, LongNamesAreShortenedWhereTheyWouldCollide) {
     for (int p = 1; p <= kPlayers; ++p) typeName(p, names[p - 1]);
     click(panel().cmdStart);
     QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
     const QRect geometry = screen->geometry();
-    const double ratio = screen->devicePixelRatio();
-    const auto setScreen = [&](const QSize& size) {
-        const QRect to(geometry.topLeft(), size);
-        const QRect native(QPoint(qRound(to.x() * ratio), qRound(to.y() * ratio)), to.size() * ratio);
-        QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const auto setScreen = [&](const QSize& size) { testing::resizeScreen(screen, geometry, size); };
     for (const QSize size : {geometry.size(), QSize(1024, 600), QSize(700, 450), QSize(512, 300), QSize(300, 200)}) {
         setScreen(size);
         const double factor = window.boardScale().factor();

@@ -21,6 +21,7 @@
 #include "image_compare.h"
 #include "picture_file.h"
 #include "name_label.h"
+#include "screen_change.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
@@ -307,13 +308,9 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
     key(Qt::Key_Space, QStringLiteral(" "));
     ASSERT_TRUE(hra().personMayMove(1));
     QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
     const QRect geometry = screen->geometry();
-    const qreal ratio = screen->devicePixelRatio();
-    const auto setScreen = [&](const QSize& size) {
-        const QRect native(QPoint(qRound(geometry.x() * ratio), qRound(geometry.y() * ratio)), size * ratio);
-        QWindowSystemInterface::handleScreenGeometryChange(screen, native, native);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const auto setScreen = [&](const QSize& size) { testing::resizeScreen(screen, geometry, size); };
     const int around = window.height() - ui().boardWidget->height();
     for (const double want : {0.75, 0.478, 0.3, BoardScale::kSmallest}) {
         setScreen(QSize(geometry.width(), int(std::ceil(kBoardSize * want)) + around));
@@ -331,7 +328,6 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
             EXPECT_LE(std::abs(picture.width() - piece.width()), 1.0) << "piece " << k << "'s marked picture";
         }
     }
-    setScreen(geometry.size());
 }
 
 // Where a board pixel is smaller than a device pixel, the mark leaves the

@@ -23,6 +23,7 @@
 #include "name_label.h"
 #include "picture_file.h"
 #include "virtual_clock.h"
+#include "screen_change.h"
 #include "window_fixture.h"
 #include "window_layout.h"
 #include "window_placement.h"
@@ -314,21 +315,9 @@ TEST_F(WindowOnItsScreen, TheScreenChangesUnderTheWindow) {
     ASSERT_NE(screen, nullptr);
     const QRect geometry = screen->geometry();
     const QRect area = screen->availableGeometry();
-    const double ratio = screen->devicePixelRatio();
     const int fullBoard = board->width();
-    // Platform changes come in the screen's device pixels.
-    const auto change = [&](const QRect& to, const QRect& toArea) {
-        const auto native = [ratio](const QRect& r) {
-            return QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)),
-                         QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
-        };
-        QWindowSystemInterface::handleScreenGeometryChange(screen, native(to), native(toArea));
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
-    struct Restore {
-        std::function<void()> back;
-        ~Restore() { back(); }
-    } restore{[&] { change(geometry, area); }};
+    const testing::ScreenRestored restored(screen);
+    const auto change = [screen](const QRect& to, const QRect& toArea) { testing::changeScreen(screen, to, toArea); };
 
     // The whole frame on the screen, and a board 2 px larger would not fit.
     const auto fitsWhole = [&](const char* step) {
@@ -377,24 +366,10 @@ TEST_F(WindowOnItsScreen, TheScreenChangesUnderTheWindow) {
 // controls, the die, and an offered piece where its mark is drawn.
 TEST_F(WindowOnItsScreen, OnAPhoneTheBoardFitsAndATapActsAsAClick) {
     QScreen* screen = window.screen();
-    const QRect geometry = screen->geometry();
-    const QRect area = screen->availableGeometry();
+    const testing::ScreenRestored restored(screen);
+    // 360 x 720 device pixels at the process's scale.
     const double ratio = screen->devicePixelRatio();
-    struct Restore {
-        QScreen* screen;
-        QRect geometry, area;
-        double ratio;
-        ~Restore() {
-            const auto native = [this](const QRect& r) {
-                return QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)), r.size() * ratio);
-            };
-            QWindowSystemInterface::handleScreenGeometryChange(screen, native(geometry), native(area));
-            QWindowSystemInterface::flushWindowSystemEvents();
-        }
-    } restore{screen, geometry, area, ratio};
-    const QRect phone(QPoint(qRound(geometry.x() * ratio), qRound(geometry.y() * ratio)), QSize(360, 720));
-    QWindowSystemInterface::handleScreenGeometryChange(screen, phone, phone);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    testing::resizeScreen(screen, screen->geometry(), QSize(qRound(360 / ratio), qRound(720 / ratio)));
     const QRect now = screen->availableGeometry();
     ASSERT_TRUE(QTest::qWaitFor([&] { return now.contains(window.frameGeometry()); }, 3000))
         << "the whole window on " << now.width() << "x" << now.height();

@@ -1,0 +1,43 @@
+// The screen under a window changes, as a new resolution, a panel that comes
+// or goes, or a phone's small screen changes it: through Qt's platform
+// layer, which takes the sizes in the screen's device pixels.
+#pragma once
+
+#include <QRect>
+#include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace panoly::testing {
+
+// `geometry` and `available` in the screen's logical pixels.
+inline void changeScreen(QScreen* screen, const QRect& geometry, const QRect& available) {
+    const qreal ratio = screen->devicePixelRatio();
+    const auto native = [ratio](const QRect& r) {
+        return QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)),
+                     QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
+    };
+    QWindowSystemInterface::handleScreenGeometryChange(screen, native(geometry), native(available));
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// The screen at `size` from its top-left corner, all of it available.
+inline void resizeScreen(QScreen* screen, const QRect& from, const QSize& size) {
+    changeScreen(screen, QRect(from.topLeft(), size), QRect(from.topLeft(), size));
+}
+
+// Gives the screen back its size and available area when it goes, so the
+// next test starts on the screen as it was.
+class ScreenRestored {
+public:
+    explicit ScreenRestored(QScreen* screen)
+        : screen_(screen), geometry_(screen->geometry()), available_(screen->availableGeometry()) {}
+    ~ScreenRestored() { changeScreen(screen_, geometry_, available_); }
+    ScreenRestored(const ScreenRestored&) = delete;
+    ScreenRestored& operator=(const ScreenRestored&) = delete;
+
+private:
+    QScreen* screen_;
+    QRect geometry_, available_;
+};
+
+}  // namespace panoly::testing

@@ -18,6 +18,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
+#include <memory>
 
 #include "frm_panoly.h"
 #include "name_label.h"
@@ -375,10 +376,11 @@ TEST_F(WindowOnItsScreen, OnAPhoneTheBoardFitsAndATapActsAsAClick) {
         << "the whole window on " << now.width() << "x" << now.height();
     EXPECT_LT(window.boardScale().factor(), 1.0);
 
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // The test owns the touch screen it makes.
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     const auto tap = [&](QWidget* w, QPoint at) {
-        QTest::touchEvent(w->window(), finger).press(0, w->mapTo(w->window(), at), w->window());
-        QTest::touchEvent(w->window(), finger).release(0, w->mapTo(w->window(), at), w->window());
+        QTest::touchEvent(w->window(), finger.get()).press(0, w->mapTo(w->window(), at), w->window());
+        QTest::touchEvent(w->window(), finger.get()).release(0, w->mapTo(w->window(), at), w->window());
         QCoreApplication::processEvents();
     };
     const auto tapMiddle = [&](QWidget* w) { tap(w, w->rect().center()); };

@@ -273,8 +273,6 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
 // their side, and a name of spaces is "hráč p".
 void SetupPanelWidget::showStarterCaptions() {
     const SetupPanel& model = hra_.panel();
-    // A closed panel's options show nothing: they are named when it opens.
-    if (!model.visible()) return;
     std::array<std::string, kPlayers + 1> names;
     for (int p = 1; p <= kPlayers; ++p) names[p] = model.starterCaption(p);
     for (int i = 0; i <= kPlayers; ++i) {
@@ -320,7 +318,6 @@ void SetupPanelWidget::panelChanged(PanelPart part, int index) {
     case PanelPart::Frame:
         if (model.visible() == isVisibleTo(parentWidget())) break;
         if (model.visible()) {
-            showStarterCaptions();
             setVisible(true);
             // An opening panel takes the keyboard, in the first name box
             // with its name selected, as Tab would leave it: typing replaces it.

@@ -46,12 +46,17 @@ QColor NameLabel::edgeFor(const QColor& text) {
 void NameLabel::setTextWidthLimit(int pixels) {
     if (limit_ == pixels) return;
     limit_ = pixels;
+    shownKnown_ = false;
     fitText();
 }
 
 QString NameLabel::shownText() const {
-    if (limit_ <= 0) return text();
-    return fontMetrics().elidedText(text(), Qt::ElideRight, limit_);
+    if (!shownKnown_ || shownFor_ != text()) {
+        shown_ = limit_ <= 0 ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, limit_);
+        shownFor_ = text();
+        shownKnown_ = true;
+    }
+    return shown_;
 }
 
 void NameLabel::fitText() {
@@ -100,6 +105,9 @@ void NameLabel::paintEvent(QPaintEvent*) {
 void NameLabel::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
+        shownKnown_ = false;
+        drawn_ = QPixmap();
+        break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::EnabledChange:

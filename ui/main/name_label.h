@@ -57,6 +57,11 @@ protected:
 private:
     double edge_ = kEdge;
     int limit_ = 0;
+    // The name as it shows, worked out once for a text, font and limit: the
+    // blink shows it twice a second and lays out nothing.
+    mutable QString shown_;
+    mutable QString shownFor_;
+    mutable bool shownKnown_ = false;
     QPixmap drawn_;
     QString drawnText_;
 };

@@ -97,7 +97,9 @@ void SetupPanelWidget::setScale(const BoardScale& scale) {
 
 SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
     build();
+    syncing_ = true;  // syncAll below names the starting options
     setScale(BoardScale());
+    syncing_ = false;
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
     syncAll();
     hra_.setPanelView(this);
@@ -272,6 +274,7 @@ bool SetupPanelWidget::focusNextPrevChild(bool next) {
 // players who would be heard alike ("PC" and "PC", "Jana" and "JANA") carry
 // their side, and a name of spaces is "hráč p".
 void SetupPanelWidget::showStarterCaptions() {
+    if (syncing_) return;
     const SetupPanel& model = hra_.panel();
     std::array<std::string, kPlayers + 1> names;
     for (int p = 1; p <= kPlayers; ++p) names[p] = model.starterCaption(p);
@@ -300,6 +303,9 @@ void SetupPanelWidget::showStarterCaptions() {
 void SetupPanelWidget::syncAll() {
     const bool wasWriting = writing_;
     writing_ = true;
+    // Every part at once: the starting options are named once, at the end.
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
     panelChanged(PanelPart::Frame, 0);
     for (int p = 1; p <= kPlayers; ++p) {
         panelChanged(PanelPart::PlayerCount, p);
@@ -307,6 +313,8 @@ void SetupPanelWidget::syncAll() {
         panelChanged(PanelPart::ComputerBox, p);
     }
     for (int i = 0; i <= kPlayers; ++i) panelChanged(PanelPart::Starter, i);
+    syncing_ = wasSyncing;
+    showStarterCaptions();
     writing_ = wasWriting;
 }
 

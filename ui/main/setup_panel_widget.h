@@ -80,6 +80,7 @@ private:
     Hra& hra_;
     std::function<void()> shownChanged_;
     bool writing_ = false;  // the panel writes its controls from the game's state
+    bool syncing_ = false;  // every part is being written at once
     std::vector<Placed> placed_;
     std::vector<QWidget*> tabChain_;  // the panel's controls in Tab order
     QStyle* style_ = nullptr;  // the scaled style, while the board is smaller

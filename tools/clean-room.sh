@@ -102,13 +102,22 @@ version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 rm -rf "$out/panoly-${version%-*}"
 
 # sbuild's own lintian run is left out: the package test runs lintian on
-# the same packages.
-status=0
+# the same packages. sbuild runs autopkgtest itself, without sudo, on the
+# unshare backend; it ends with success whatever autopkgtest found, so its
+# log's verdict is read: pass, or neutral (a test skipped). The tarball
+# holds no package lists, so autopkgtest updates the testbed first.
+rm -rf "$out/autopkgtest"
 sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm --arch-any --arch-all \
     --no-source --no-run-lintian --no-run-piuparts --jobs="${JOBS:-2}" --build-dir="$out" \
-    --run-autopkgtest --autopkgtest-virt-server=unshare \
-    --autopkgtest-virt-server-opts="--tarball=$tarball" \
-    --autopkgtest-opts="--output-dir=$out/autopkgtest" \
-    "$out/panoly_$version.dsc" || status=$?
+    --run-autopkgtest --autopkgtest-root-arg= \
+    --autopkgtest-opt="--output-dir=$out/autopkgtest" --autopkgtest-opt=--apt-upgrade \
+    --autopkgtest-opt=-- --autopkgtest-opt=unshare --autopkgtest-opt="--tarball=$tarball" \
+    "$out/panoly_$version.dsc"
 elapsed "the clean-room build and autopkgtest" "$start"
-exit $status
+log=$out/panoly_${version}_$(dpkg --print-architecture).build
+verdict=$(sed -n 's/^Autopkgtest: //p' "$log")
+echo "clean-room: autopkgtest: ${verdict:-did not run} (results in $out/autopkgtest)" >&2
+case $verdict in
+pass | neutral) ;;
+*) exit 1 ;;
+esac

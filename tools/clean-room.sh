@@ -62,7 +62,7 @@ make-run)
     # `make run` in a session of its own; once the program is built and has
     # run for ten seconds, the session ends. The chroot goes to /dev/null.
     sources | mmdebstrap --variant=minbase --include=make \
-        --customize-hook="sync-in $copy /panoly" \
+        --customize-hook='mkdir "$1/panoly"' --customize-hook="sync-in $copy /panoly" \
         --customize-hook='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 sh -c "
             cd /panoly
             start=\$(date +%s)

@@ -2,13 +2,13 @@
 # what it needs and is missing (tools/setup.sh says what, and at a terminal
 # asks first; PANOLY_SETUP=yes installs without asking, PANOLY_SETUP=no
 # installs nothing): `make run` what building and running needs, `make test`
-# what the tests need too, `make package` the build dependencies and
-# debhelper.
+# what the tests need too, `make test-package` what building and checking
+# the package needs, `make package` the build dependencies and debhelper.
 BUILD ?= build
 JOBS ?= 2
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build run test test-sanitized bench pictures package clean
+.PHONY: all build run test test-package test-sanitized bench pictures dist package clean
 
 all: build
 
@@ -28,11 +28,21 @@ run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target panoly
 	./$(BUILD)/ui/main/panoly
 
+# Every test but those that install or package (ctest's label package),
+# which `make test-package` runs.
 test:
 	sh tools/setup.sh build test
 	$(CONFIGURE) -DBUILD_TESTING=ON -DPANOLY_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE package
+
+# The tests that install the build or build the Debian packages twice from
+# the sources (minutes: the game is compiled once for each package).
+test-package:
+	sh tools/setup.sh build test test-package
+	$(CONFIGURE) -DBUILD_TESTING=ON -DPANOLY_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L package
 
 # The tests again, built with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer in a folder of their own; any finding fails. GCC 12's
@@ -63,9 +73,15 @@ pictures: $(BUILD)/CMakeCache.txt
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
 
+# The release tarball, $(BUILD)/panoly-<version>.tar.xz, the same bytes from
+# the same sources; the Debian package's upstream tarball.
+dist:
+	sh tools/dist.sh $(BUILD)
+
 # The Debian source package, the game's package and its -dbgsym package,
 # made by dpkg-buildpackage in a copy of the sources, all in
-# $(BUILD)/package: panoly_<version>.dsc, panoly_<version>_<arch>.deb,
+# $(BUILD)/package: the .orig.tar.xz (the tarball of `make dist`), the
+# .debian.tar.xz and the .dsc, panoly_<version>_<arch>.deb,
 # panoly-dbgsym_<version>_<arch>.deb and the .changes. No test or
 # benchmark is built there; nothing of $(BUILD)'s own build is used or
 # rebuilt.

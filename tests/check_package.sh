@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the Debian source and binary packages as `make package` does
-# (tools/build-package.sh: dpkg-buildpackage on a copy of the sources) into
-# a scratch folder and checks them: the package's name, control fields and
-# file list; the program stripped, with its build id, its symbols in
+# (tools/build-package.sh: dpkg-buildpackage on the release tarball with
+# debian/ added) into a scratch folder and checks them: the source package's
+# format and its two tarballs; that the build compiled the game alone and
+# drew the pictures it compiled in and the icons it installed, the same as
+# the committed ones; the package's name, control fields and file list; the program stripped, with its build id, its symbols in
 # panoly-dbgsym where gdb finds them; its hardening; lintian --pedantic on
 # the .changes (the .dsc, both packages) with no error and no warning; and
 # that the build read no file of a package that debian/control's
@@ -19,12 +21,55 @@ mkdir -p "$scratch"
 scratch=$(cd "$scratch" && pwd)
 build_package "$source" "$scratch"
 arch=$(dpkg --print-architecture)
-deb=$scratch/panoly_1.1_$arch.deb
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+upstream=${version%-*}
+deb=$scratch/panoly_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); the build made: $(ls "$scratch")"
+
+# The upstream release tarball, without debian/, and the Debian tarball,
+# with debian/ alone and no patch: the package changes nothing upstream.
+dsc=$scratch/panoly_$version.dsc
+[ "$(sed -n 's/^Format: //p' "$dsc")" = "3.0 (quilt)" ] || fail "$(basename "$dsc") is not of format 3.0 (quilt)"
+orig=$scratch/panoly_$upstream.orig.tar.xz
+debian_tar=$scratch/panoly_$version.debian.tar.xz
+for tarball in "$orig" "$debian_tar"; do
+    grep -q " $(basename "$tarball")\$" "$dsc" || fail "$(basename "$dsc") does not list $(basename "$tarball")"
+done
+tar -tJf "$orig" | grep -q "^panoly-$upstream/CMakeLists.txt\$" || fail "$(basename "$orig") holds no panoly-$upstream/CMakeLists.txt"
+if tar -tJf "$orig" | grep "^panoly-$upstream/debian/"; then
+    fail "the upstream tarball carries debian/"
+fi
+if tar -tJf "$debian_tar" | grep -v '^debian/'; then
+    fail "the Debian tarball carries more than debian/"
+fi
+if tar -tJf "$debian_tar" | grep '^debian/patches/'; then
+    fail "the package patches the upstream sources"
+fi
+
+# The build compiled the game alone: no developer tool, test or benchmark.
+objdir=$(ls -d "$scratch/panoly-$upstream"/obj-* | head -n 1)
+for folder in tools tests bench; do
+    [ ! -e "$objdir/$folder" ] || fail "the package build built $folder/: $(ls "$objdir/$folder")"
+done
+if find "$objdir" -type f \( -name 'panoly-sim' -o -name 'panoly-shot' -o -name 'test_*' -o -name 'bench_*' \) | grep .; then
+    fail "the package build compiled more than the game"
+fi
+# It drew the pictures and the icons, compiled in the pictures it drew and
+# installed the icons it drew; they are the committed ones, byte for byte,
+# so the committed pictures are those the drawing code makes.
+drawn=$objdir/assets
+[ -f "$drawn/pictures/board.jpg" ] && [ -d "$drawn/icons/hicolor" ] || fail "the package build drew no pictures in $drawn"
+qrc_files=$(sed -n 's:.*<file alias="[^"]*">\(.*\)</file>.*:\1:p' "$drawn/.rcc/pictures.qrc")
+[ -n "$qrc_files" ] || fail "no picture listed in $drawn/.rcc/pictures.qrc"
+if printf '%s\n' "$qrc_files" | grep -v "^$drawn/pictures/"; then
+    fail "the program compiles in pictures it did not draw"
+fi
+diff -r "$source/assets/pictures" "$drawn/pictures" || fail "the pictures drawn differ from the committed ones (make pictures redraws them)"
+diff -r "$source/assets/icons" "$drawn/icons" || fail "the icons drawn differ from the committed ones (make pictures redraws them)"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = panoly ] || fail "package name $(field Package)"
-[ "$(field Version)" = 1.1 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version), not $version"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
@@ -49,11 +94,15 @@ for path in ./usr/games/panoly \
     ./usr/share/man/man6/panoly.6.gz \
     ./usr/share/man/cs/man6/panoly.6.gz \
     ./usr/share/doc/panoly/copyright \
+    ./usr/share/doc/panoly/changelog.Debian.gz \
     ./usr/share/doc/panoly/changelog.gz \
     ./usr/share/icons/hicolor/16x16/apps/cz.panoly.Panoly.png \
     ./usr/share/icons/hicolor/512x512/apps/cz.panoly.Panoly.png; do
     printf '%s\n' "$files" | grep -qx "$path" || fail "the package lacks $path"
 done
+# The upstream changelog is NEWS, its newest release this version.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/panoly/changelog.gz | gzip -dc | head -n 1 |
+    grep -q "^Panoly $upstream (" || fail "the package's changelog.gz is not NEWS of release $upstream"
 # The menu entry starts the installed program, not one in a staging folder.
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/cz.panoly.Panoly.desktop |
     grep -qx 'Exec=/usr/games/panoly' || fail "the menu entry does not start /usr/games/panoly"
@@ -65,14 +114,15 @@ fi
 # The program ships stripped, its .comment (the compiler's version) too; its
 # symbols are in panoly-dbgsym, compressed, where a debugger finds them
 # through the program's build id.
-dbgsym=$scratch/panoly-dbgsym_1.1_$arch.deb
+dbgsym=$scratch/panoly-dbgsym_${version}_$arch.deb
 [ -f "$dbgsym" ] || fail "no $(basename "$dbgsym"); the build made: $(ls "$scratch")"
 [ "$(dpkg-deb -f "$dbgsym" Package)" = panoly-dbgsym ] || fail "debug package named $(dpkg-deb -f "$dbgsym" Package)"
-[ "$(dpkg-deb -f "$dbgsym" Depends)" = "panoly (= 1.1)" ] ||
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "panoly (= $version)" ] ||
     fail "the debug package depends on '$(dpkg-deb -f "$dbgsym" Depends)'"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 dpkg-deb -x "$dbgsym" "$root"
+diff -r "$drawn/icons/hicolor" "$root/usr/share/icons/hicolor" || fail "the package's icons are not those the build drew"
 program=$root/usr/games/panoly
 if readelf -S "$program" | grep -E '\.symtab|\.debug_|\.comment'; then
     fail "the packaged program is not stripped"
@@ -94,7 +144,7 @@ fi
 sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 ] ||
     fail "the packaged program lacks hardening"
 
-check_build_depends "$scratch/panoly-1.1"
+check_build_depends "$scratch/panoly-$upstream"
 
 if command -v lintian >/dev/null 2>&1; then
     # lintian warns on stderr when run as root, which is no tag; it ends
@@ -103,7 +153,7 @@ if command -v lintian >/dev/null 2>&1; then
     # README's packaging section.
     status=0
     lintian --pedantic --fail-on error,warning --tag-display-limit 0 \
-        "$scratch/panoly_1.1_$arch.changes" >"$scratch/lintian.txt" 2>"$scratch/lintian.err" || status=$?
+        "$scratch/panoly_${version}_$arch.changes" >"$scratch/lintian.txt" 2>"$scratch/lintian.err" || status=$?
     cat "$scratch/lintian.txt"
     case $status in
     0) ;;
@@ -114,4 +164,4 @@ else
     echo "note: lintian is not installed; its check is left out"
 fi
 rm -rf "$root"
-echo "$(basename "$deb"), $(basename "$dbgsym"), panoly_1.1.dsc: ok"
+echo "$(basename "$deb"), $(basename "$dbgsym"), $(basename "$dsc"): ok"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Two builds of the sources in different folders, at different times, in
 # another time zone and language, give the same source and binary packages,
-# byte for byte. The first packages are those the package check built
+# byte for byte, the upstream tarball of `make dist` among them. The first packages are those the package check built
 # (debian_package, in its scratch folder); the second are built the same way
 # into this check's own folder, so tools/build-package.sh copies the sources
 # to another place for them. Every file carries the time
@@ -14,7 +14,10 @@ scratch=$3
 . "$(dirname "$0")/package_check_common.sh"
 
 arch=$(dpkg --print-architecture)
-names="panoly_1.1.dsc panoly_1.1.tar.xz panoly_1.1_$arch.deb panoly-dbgsym_1.1_$arch.deb"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+upstream=${version%-*}
+names="panoly_$upstream.orig.tar.xz panoly_$version.debian.tar.xz panoly_$version.dsc
+panoly_${version}_$arch.deb panoly-dbgsym_${version}_$arch.deb"
 for name in $names; do
     [ -f "$first/$name" ] || fail "no $name in $first: the package check (debian_package) makes it"
 done

@@ -3,19 +3,21 @@
 # there yet, after saying what it installs and why; does nothing when all is
 # there. Nothing else installs anything: a plain cmake configure or build
 # only reports what it misses.
-#   tools/setup.sh [build] [test] [package] [bench] [pictures] [clean-room]
+#   tools/setup.sh [build] [test] [test-package] [package] [bench] [pictures] [clean-room]
 #   build       compiling and running the game: compiler, CMake, Qt base, fonts
 #   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
 #               lines are tested), Xvfb with openbox and xprop, xset and
 #               xdotool (a key held down on a real X server), weston,
-#               Qt's Wayland and GTK platform plugins, the tools the
-#               install and package checks run, and
-#               what the package needs
+#               Qt's Wayland and GTK platform plugins, the install
+#               check's validators, and hardening-check
+#   test-package  the package checks: lintian, gdb and what the package
+#               needs
 #   package     the Debian package: debhelper, dpkg-dev and the build
 #               dependencies debian/control names
 #   bench       the benchmarks: Google Benchmark, Xvfb and xdotool
 #   pictures    the program that draws the pictures: Qt SVG
-#   clean-room  tools/clean-room.sh: debootstrap and autopkgtest
+#   clean-room  tools/clean-room.sh: sbuild, mmdebstrap, autopkgtest and
+#               uidmap (the ids its unshared builds run as)
 # At a terminal it asks before it installs; without one (CI) it installs
 # without asking. PANOLY_SETUP=yes installs without asking, PANOLY_SETUP=no
 # installs nothing and only says what is missing.
@@ -47,17 +49,19 @@ desktop-file-utils
 appstream
 man-db
 groff-base
-lintian
 devscripts
-gdb
 "
 # The build dependencies come from debian/control, their one list.
 package="
 dpkg-dev
 $(sh "$(dirname "$0")/build-depends.sh")
 "
-# The tests build the package too.
-test="$test $package"
+# The package checks build the package too.
+test_package="
+lintian
+gdb
+$package
+"
 bench="
 libbenchmark-dev
 xvfb
@@ -68,8 +72,10 @@ pictures="
 qt6-svg-dev
 "
 clean_room="
-debootstrap
+sbuild
+mmdebstrap
 autopkgtest
+uidmap
 "
 
 [ $# -gt 0 ] || set -- build
@@ -78,12 +84,13 @@ for group in "$@"; do
     case $group in
     build) wanted="$wanted $build" ;;
     test) wanted="$wanted $test" ;;
+    test-package) wanted="$wanted $test_package" ;;
     package) wanted="$wanted $package" ;;
     bench) wanted="$wanted $bench" ;;
     pictures) wanted="$wanted $pictures" ;;
     clean-room) wanted="$wanted $clean_room" ;;
     *)
-        echo "setup.sh: unknown group '$group' (build, test, package, bench, pictures or clean-room)" >&2
+        echo "setup.sh: unknown group '$group' (build, test, test-package, package, bench, pictures or clean-room)" >&2
         exit 2
         ;;
     esac

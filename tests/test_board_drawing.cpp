@@ -157,12 +157,7 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
                 testing::letterContrast(board, area, label->palette().color(QPalette::WindowText), ratio);
             EXPECT_GT(c.letterPixels, 0) << p;  // a shortened name has few
             EXPECT_GE(c.median(), 4.5) << "player " << p;
-            // Letters under twelve device pixels high (9 points at a ratio of
-            // 1) keep a rim wider than the one pixel looked past; teal, whose
-            // best is 4.77:1 against white, shows it the most.
-            const bool smallLetters = label->font().pointSizeF() * ratio < 9.0;
-            EXPECT_GE(c.shareReaching(4.5), smallLetters ? 0.6 : 0.8)
-                << "player " << p << ", the rest blends in the counters";
+            EXPECT_GE(c.shareReaching(4.5), 0.8) << "player " << p << ", the rest blends in the counters";
             std::printf("contrast: ratio %.2f factor %.3f player %d share %.2f median %.2f\n", ratio, factor, p,
                         c.shareReaching(4.5), c.median());
         }

@@ -12,7 +12,7 @@ namespace {
 
 // Below this height in device pixels a name's letters are drawn with hard
 // edges.
-constexpr double kSmallLetterPixels = 12.0;
+constexpr double kSmallLetterPixels = 14.0;
 
 double luminance(const QColor& c) {
     const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -100,7 +100,7 @@ void NameLabel::paintEvent(QPaintEvent*) {
         letters.addText(QPointF(area.left(), baseline), font(), shown);
         const QColor colour = palette().color(QPalette::WindowText);
         painter.strokePath(letters, QPen(edgeFor(colour), 2.0 * edge_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        // Letters under twelve device pixels high are filled with hard
+        // Letters under fourteen device pixels high are filled with hard
         // edges: a soft rim on so thin a stroke is a blend of the letter and
         // its edge that neither reads against.
         painter.setRenderHint(QPainter::Antialiasing, QFontMetricsF(font()).height() * ratio >= kSmallLetterPixels);

@@ -5,7 +5,11 @@
 
 #include <QRect>
 #include <QScreen>
+#include <QWidget>
+#include <cmath>
 #include <qpa/qwindowsysteminterface.h>
+
+#include "geometry.h"
 
 namespace panoly::testing {
 
@@ -23,6 +27,15 @@ inline void changeScreen(QScreen* screen, const QRect& geometry, const QRect& av
 // The screen at `size` from its top-left corner, all of it available.
 inline void resizeScreen(QScreen* screen, const QRect& from, const QSize& size) {
     changeScreen(screen, QRect(from.topLeft(), size), QRect(from.topLeft(), size));
+}
+
+// The screen as high as holds `window`'s board at about `factor` of its own
+// size below what the window has above the board (the menu bar), from the
+// screen's size `from`.
+inline void resizeScreenForBoard(QScreen* screen, const QRect& from, const QWidget& window, const QWidget& board,
+                                 double factor) {
+    const int above = window.height() - board.height();
+    resizeScreen(screen, from, QSize(from.width(), static_cast<int>(std::ceil(kBoardSize * factor)) + above));
 }
 
 // Gives the screen back its size and available area when it goes, so the

@@ -170,6 +170,15 @@ protected:
         key(Qt::Key_Return, QStringLiteral("\r"));
         ASSERT_FALSE(panel().isVisible());
     }
+    // The panel set for two computers, the first to start; START is the
+    // caller's.
+    void setUpTwoComputers() {
+        ui().mnuNovaHra->trigger();
+        click(panel().optPocetHracu[2]);
+        click(panel().chkPCHrac[1]);
+        click(panel().chkPCHrac[2]);
+        click(panel().optZacina[1]);
+    }
     // Four people with these names; `first` starts.
     void startFour(const std::array<QString, 4>& names, int first = 1) {
         ui().mnuNovaHra->trigger();
@@ -538,11 +547,7 @@ TEST_F(Sentences, NewsOnItsWayWhenThePanelOpensIsSaidFirst) {
 // says that earlier events were left out and gives whole events only, the
 // latest ones.
 TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
-    ui().mnuNovaHra->trigger();
-    click(panel().optPocetHracu[2]);
-    click(panel().chkPCHrac[1]);
-    click(panel().chkPCHrac[2]);
-    click(panel().optZacina[1]);
+    setUpTwoComputers();
     key(Qt::Key_Return, QStringLiteral("\r"));
     news();
     playWithTheGamesOwnDie(7);
@@ -575,11 +580,7 @@ TEST_F(Sentences, ALongWaitBehindThePanelTellsTheLatestWholeEvents) {
 class CatchUp : public Sentences {
 protected:
     QString behindThePanel(std::int64_t openAt, std::int64_t closeAt) {
-        ui().mnuNovaHra->trigger();
-        click(panel().optPocetHracu[2]);
-        click(panel().chkPCHrac[1]);
-        click(panel().chkPCHrac[2]);
-        click(panel().optZacina[1]);
+        setUpTwoComputers();
         random.r = rFor(2, 1, 5);
         key(Qt::Key_Return, QStringLiteral("\r"));
         clock.advance(openAt);

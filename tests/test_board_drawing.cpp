@@ -131,10 +131,9 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
     const testing::ScreenRestored restored(screen);
     const QRect geometry = screen->geometry();
     const qreal ratio = screen->devicePixelRatio();
-    const auto setScreen = [&](const QSize& size) { testing::resizeScreen(screen, geometry, size); };
-    const int around = window.height() - ui().boardWidget->height();  // the menu bar
     for (const double want : {1.0, 0.9, 0.75, 0.6, 0.45, BoardScale::kSmallest}) {
-        setScreen(QSize(geometry.width(), int(std::ceil(kBoardSize * want)) + around + (want == 1.0 ? 8 : 0)));
+        // At 1, a little more: the board at its own size whatever rounds.
+        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, want == 1.0 ? 1.02 : want);
         const double factor = window.boardScale().factor();
         SCOPED_TRACE(::testing::Message() << "factor " << factor << " at ratio " << ratio);
         // Near the factor asked for: a desktop's window frame (Wayland's

@@ -69,6 +69,14 @@ public:
         time_ += static_cast<ulong>(ms);
         clock.advance(ms);
     }
+    // Once the die is live for a person again, a press of its own, well
+    // past the last release: it throws.
+    void pressAgainOnceLive(const PlatformKey& k) {
+        pass(200);
+        while (!hra().personMayThrow()) pass(100);
+        press(k);
+        release(k);
+    }
     // Holds the key down for `ms` as the platform repeats it (every 40 ms),
     // with game time passing alongside; `between` runs at every repeat.
     void hold(Repeat r, const PlatformKey& k, int ms, const std::function<void()>& between = [] {}) {
@@ -100,11 +108,8 @@ TEST_F(KeyPresses, AHeldSpaceThrowsOnce) {
         EXPECT_GT(liveAgain, 0) << "the die came live while the key was held";
         EXPECT_EQ(events.throws, before + 1);
         release(testing::kSpace);
-        while (!hra().personMayThrow()) pass(100);
-        pass(200);
-        press(testing::kSpace);
+        pressAgainOnceLive(testing::kSpace);
         EXPECT_EQ(events.throws, before + 2) << "a fresh press throws";
-        release(testing::kSpace);
         pass(100);
     }
 }
@@ -180,18 +185,15 @@ TEST_F(KeyPresses, TheEnterThatStartsAGameDoesNothingMore) {
             ASSERT_FALSE(panel().isVisible()) << "Enter pressed START";
             after.send(*this);
             EXPECT_EQ(events.throws, before);
-            pass(300);
-            while (!hra().personMayThrow()) pass(100);
-            press(testing::kReturn);
-            release(testing::kReturn);
+            pressAgainOnceLive(testing::kReturn);
             EXPECT_EQ(events.throws, before + 1) << "a press of its own throws";
             pass(100);
         }
     }
 }
 
-// Escape held closes the panel once: its repeat neither reopens nor acts on
-// the board, and the next F2 opens the panel as usual.
+// Escape held closes the panel once: its repeat acts neither on the panel
+// nor on the board behind it.
 TEST_F(KeyPresses, AHeldEscapeClosesThePanelOnce) {
     for (const Repeat r : kRepeats) {
         SCOPED_TRACE(testing::nameOf(r));

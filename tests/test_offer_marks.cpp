@@ -310,10 +310,8 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
     QScreen* screen = window.screen();
     const testing::ScreenRestored restored(screen);
     const QRect geometry = screen->geometry();
-    const auto setScreen = [&](const QSize& size) { testing::resizeScreen(screen, geometry, size); };
-    const int around = window.height() - ui().boardWidget->height();
     for (const double want : {0.75, 0.478, 0.3, BoardScale::kSmallest}) {
-        setScreen(QSize(geometry.width(), int(std::ceil(kBoardSize * want)) + around));
+        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, want);
         SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor());
         ASSERT_LT(window.boardScale().factor(), 1.0);
         ASSERT_EQ(keysShown(), (std::vector<int>{1, 2, 3, 4}));

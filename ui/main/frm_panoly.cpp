@@ -32,7 +32,6 @@ QPoint qpoint(Point p) { return {p.x, p.y}; }
 // What lies right of each player's name on its row, in the board's pixels:
 // the next name (whose edge reaches left of it), or the window's edge.
 constexpr std::array<int, kPlayers + 1> kNameBounds{{0, kNameLabelPlace[2].x, kBoardSize, kBoardSize, kNameLabelPlace[3].x}};
-constexpr std::array<bool, kPlayers + 1> kNameBeforeName{{false, true, false, false, true}};
 // The smallest a name's letters get, however small the board, at a device
 // pixel ratio of 1.
 constexpr double kSmallestNamePoints = 7.5;
@@ -141,7 +140,8 @@ void FrmPanoly::layOutBoard() {
         label->setFont(nameFont);
         label->setScale(scale_.factor());
         // The name's edge, and the next name's, keep a pixel apart.
-        const int edges = static_cast<int>(std::ceil(label->edge())) * (kNameBeforeName[p] ? 2 : 1) + 1;
+        const bool beforeAName = kNameBounds[p] < kBoardSize;
+        const int edges = static_cast<int>(std::ceil(label->edge())) * (beforeAName ? 2 : 1) + 1;
         label->setTextWidthLimit(scale_.length(kNameBounds[p]) - scale_.length(kNameLabelPlace[p].x) - edges);
         label->fitText();
         label->placeText(scale_.point(kNameLabelPlace[p]));

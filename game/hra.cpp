@@ -76,13 +76,6 @@ bool Hra::personMayMove(int k) const {
     return k >= 1 && k <= kPieces && board_.piece(k).enabled && personOnTurn() && ownerOf(k) == state_.NaTahu;
 }
 
-int Hra::playerOn(int position) const {
-    if (position < 1 || position > kRingSquares) return 0;
-    for (int j = 1; j <= kPieces; ++j)
-        if (state_.Pozice[j] == position) return ownerOf(j);
-    return 0;
-}
-
 int Hra::pieceOfPlayerOnTurn(int n) const {
     const int p = state_.NaTahu;
     if (p < 1 || p > kPlayers || n < 1 || n > kPiecesPerPlayer) return 0;
@@ -116,50 +109,26 @@ void Hra::makeDieLive() {
     tell([p = state_.NaTahu](GameEvents& e) { e.dieLive(p); });
 }
 
-bool Hra::allHome(int p) const {
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-        if (state_.Pozice[j] <= kHomeOffset) return false;
-    return true;
-}
-
 void Hra::DalsiHrac(bool afterMove) {
-    const int p = state_.NaTahu;
-    if (allHome(p)) {
-        // Earlier finishers move one place up; the newest holds PocetHracu
-        // until the podium makes the last adjustment.
-        for (int k = 1; k <= kPlayers; ++k)
-            if (state_.Hraci[k][0] > 1) --state_.Hraci[k][0];
-        state_.Hraci[p][0] = state_.PocetHracu;
-    }
-
-    int playing = 0;
-    for (int k = 1; k <= state_.PocetHracu; ++k)
-        if (state_.Hraci[k][0] == 0) ++playing;
-    if (playing == 0 || (playing == 1 && state_.PocetHracu > 1)) {
+    if (!passTurn(state_)) {
         ZobrazStupne();
         return;
     }
-
-    do {
-        if (++state_.NaTahu > kPlayers) state_.NaTahu = 1;
-    } while (state_.Hraci[state_.NaTahu][0] != 0 || state_.NaTahu > state_.PocetHracu);
     tell([p = state_.NaTahu](GameEvents& e) { e.turnPassed(p); });
-
     if (afterMove)
         makeDieLive();
     else
         tmrCekaniKostky_.start();
-    state_.PocetHodu = 0;
     for (int k = 1; k <= kPlayers; ++k) board_.showLabel(k, true);
 }
 
 void Hra::ZobrazStupne() {
+    const std::array<int, 4> places = settlePlaces(state_);
     // Slots start empty in every game, so a player of an earlier game never
     // stands on this game's podium.
     for (int slot = 1; slot <= 3; ++slot) board_.setSlotPlayer(slot, 0);
     for (int a = 1; a <= kPlayers; ++a) {
-        if (state_.Hraci[a][0] > 1) --state_.Hraci[a][0];
-        const int place = state_.Hraci[a][0];
+        const int place = places[a - 1];
         if (place == 0) {
             if (a <= state_.PocetHracu && state_.PocetHracu <= 3) board_.setSlotPlayer(state_.PocetHracu, a);
         } else if (place <= 3) {
@@ -169,7 +138,6 @@ void Hra::ZobrazStupne() {
     board_.movePodium({0, 0});
     for (int i = 0; i <= 3; ++i) board_.showPodium(i, true);
     gameOver_ = true;
-    const std::array<int, 4> places{state_.Hraci[1][0], state_.Hraci[2][0], state_.Hraci[3][0], state_.Hraci[4][0]};
     tell([&places](GameEvents& e) { e.ended(places); });
 }
 
@@ -209,11 +177,10 @@ void Hra::tmrHraPC_Timer() {
     tmrHraPC_.stop();
     if (!computerMayMove()) return;
     const int p = state_.NaTahu;
-    int k = 0;
-    do {
-        k = NahodneCislo(static_cast<i16>(4 * p - 3), static_cast<i16>(4 * p - 1), random_);
-    } while (!board_.piece(k).enabled);
-    imgFig_Click(k);
+    unsigned offered = 0;
+    for (int k = firstPiece(p); k <= lastPiece(p); ++k)
+        if (board_.piece(k).enabled) offered |= 1u << k;
+    imgFig_Click(computerPick(p, offered, random_));
 }
 
 void Hra::clickDie() {

@@ -13,97 +13,15 @@
 
 #include "board.h"
 #include "borvan_funkce.h"
+#include "game_events.h"
+#include "game_state.h"
 #include "geometry.h"
+#include "moves.h"
+#include "pace.h"
 #include "setup_panel.h"
 #include "timer.h"
 
 namespace panoly {
-
-inline constexpr i16 kTrue = -1;   // truth values of the game state
-inline constexpr i16 kFalse = 0;
-
-inline constexpr int kDieTickMs = 100;      // a new die face
-inline constexpr int kBlinkMs = 500;        // the name of the player on turn blinks
-inline constexpr int kPauseMs = 1000;       // after a throw that cannot be used
-inline constexpr int kComputerDelayMs = 1000;  // before the computer throws, and moves
-
-// The variables of the game, all 16-bit, indexed from 1 as the rules name
-// them (index 0 unused), except the column of Hraci. Every one starts as 0.
-// Only what changes during a game lives here; where a square or a yard slot
-// lies on the board is in the constant tables of geometry.h.
-struct GameState {
-    // 0 base, 1..40 ring square, 41..44 home square 1..4 of the owner.
-    std::array<i16, kPieces + 1> Pozice{};
-    // The piece has passed from square 40 to square 1 since leaving its base.
-    std::array<i16, kPieces + 1> PresCtyricet{};
-    // After that, it has stepped onto square 7; needed to enter the home.
-    std::array<i16, kPieces + 1> ZaSedmou{};
-    // (p,0) finishing place, 0 while playing; (p,1) 1 = computer, 0 = person.
-    std::array<std::array<i16, 2>, kPlayers + 1> Hraci{};
-    i16 PocetHracu = 0;
-    i16 NaTahu = 0;
-    i16 Hod = 0;
-    i16 PocetHodu = 0;
-};
-
-// A move as the listeners hear of it.
-struct MoveEvent {
-    int player = 0;
-    int piece = 0;
-    int from = 0;      // Pozice before and after the move
-    int to = 0;
-    int captured = 0;  // the piece sent back to its base, 0 for none
-    bool pres = false;  // PresCtyricet and ZaSedmou of the piece after the move
-    bool za7 = false;
-    // The place the player finishes on when this move brings their last
-    // piece home, 0 otherwise. The turn change records it after the move
-    // (after a 6, after the next throw), but nobody can finish in between.
-    int place = 0;
-};
-
-// A throw as the listeners hear of it, with the pieces it offers: where each
-// stands, where it would land, and whose piece stands there (another
-// player's on a ring square, 0 for none).
-struct ThrowEvent {
-    struct Offer {
-        int piece = 0;
-        int from = 0;  // Pozice, 0 the base
-        int to = 0;    // Pozice after the move
-        int standing = 0;
-    };
-    int player = 0;
-    int hod = 0;
-    int count = 0;  // offers[0..count-1], in the order of the pieces
-    std::array<Offer, kPiecesPerPlayer> offers{};
-    // Bit k set for every piece k offered.
-    unsigned offered() const {
-        unsigned bits = 0;
-        for (int i = 0; i < count; ++i) bits |= 1u << offers[i].piece;
-        return bits;
-    }
-};
-
-// What happens in a game, told to every listener (the window's descriptions
-// and announcements, the simulator's trace, tests); all no-ops here.
-class GameEvents {
-public:
-    virtual ~GameEvents() = default;
-    virtual void started(int /*players*/, int /*first*/) {}
-    virtual void thrown(const ThrowEvent& /*thrown*/) {}
-    virtual void moved(const MoveEvent& /*move*/) {}
-    virtual void turnPassed(int /*player*/) {}
-    // The die of the player on turn rolls again and waits for a throw: START,
-    // the end of a pause, a throw again after a 6, the next player's turn,
-    // or Escape giving back a die that New game stopped.
-    virtual void dieLive(int /*player*/) {}
-    virtual void ended(const std::array<int, 4>& /*places*/) {}
-    // New game opened the setup panel; the game behind it may go on.
-    virtual void panelOpened() {}
-    // Escape closed the panel without START: the panel's edits are undone
-    // and the game goes on where it stood. Told before the die comes live
-    // again.
-    virtual void panelCancelled() {}
-};
 
 // A running game's position entered whole: the tests' one way to a
 // position (tests/game_door.h), checked there against the game's invariants.
@@ -196,7 +114,7 @@ public:
     const std::string& playerName(int p) const { return names_[p]; }
     // The player whose piece stands on ring square `position` (1..40), 0 for
     // none.
-    int playerOn(int position) const;
+    int playerOn(int position) const { return panoly::playerOn(state_, position); }
 
     // Who may act on the board just now. Clicks, keys, the pointer, the
     // accessible texts and the computer's timers all ask here.
@@ -210,7 +128,7 @@ public:
     int pieceOfPlayerOnTurn(int n) const;
     // Where piece k of the player on turn lands with the throw Hod (its start
     // square when it leaves the base), 0 when the throw carries it too far.
-    int landingOf(int k) const;
+    int landingOf(int k) const { return panoly::landingOf(state_, k); }
     // The die changes face ten times a second; its face is no throw.
     bool dieRolling() const { return tmrKostka_.running(); }
 
@@ -253,10 +171,7 @@ private:
     // on behind the panel meanwhile.
     void holdForPanel();
     void giveBackHeld();
-    int targetOf(int k) const;
-    Point pictureOf(int k) const;  // where piece k's picture stands for its position  // target of piece k for this throw, 0 for none
-    bool ownPieceOn(int p, int position) const;
-    bool allHome(int p) const;
+    Point pictureOf(int k) const;  // where piece k's picture stands for its position
     bool anyPieceEnabled(int first, int last) const;  // pieces first..last
     // No piece takes a click: after a move, at START, while the panel holds
     // the game.

@@ -29,13 +29,7 @@ void Hra::cmdStart_Click() {
         if (panel_.playerCount() == p) count = static_cast<i16>(p);
         board_.showLabel(p, true);
     }
-    i16 first = 0;
-    if (count > 1 && panel_.starter() == 0)
-        first = NahodneCislo(1, static_cast<i16>(count - 1), random_);
-    else if (panel_.starter() == 0)
-        first = 1;
-    else
-        first = static_cast<i16>(panel_.starter());
+    const i16 first = panel_.starter() == 0 ? randomStarter(count, random_) : static_cast<i16>(panel_.starter());
     // A starting player who does not take part is refused without a word.
     // The game left behind the panel may still be running (a pause or the
     // computer's throw can end there), so a refused START must not change

@@ -1,11 +1,16 @@
-// The simulator plays through the game's own code: the same seed gives the
-// same games, and its trace follows the game's timing rules.
+// The simulator plays by the game's own rules at the game's pace: the same
+// seed gives the same games, its trace follows the game's timing rules, and
+// it plays, event for event and draw for draw, the games the program's Hra
+// plays on a virtual clock and the rules told as a plain loop play.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "clocked_game.h"
+#include "plain_game.h"
 #include "simulation.h"
 
 namespace panoly::sim {
@@ -127,6 +132,64 @@ TEST(Simulator, OfferedPiecesBelongToThePlayerOnTurn) {
             offered.ignore(1);
         }
     }
+}
+
+// Everything a listener hears, each with the virtual time it is told at.
+class Recorder final : public GameEvents {
+public:
+    explicit Recorder(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+    std::string text() const { return out_.str(); }
+
+    void started(int players, int first) override { line("start") << players << ' ' << first << '\n'; }
+    void thrown(const ThrowEvent& t) override {
+        auto& out = line("throw") << t.player << ' ' << t.hod;
+        for (int i = 0; i < t.count; ++i)
+            out << " [" << t.offers[i].piece << ' ' << t.offers[i].from << ' ' << t.offers[i].to << ' '
+                << t.offers[i].standing << ']';
+        out << '\n';
+    }
+    void moved(const MoveEvent& m) override {
+        line("move") << m.player << ' ' << m.piece << ' ' << m.from << ' ' << m.to << ' ' << m.captured << ' '
+                     << m.pres << m.za7 << ' ' << m.place << '\n';
+    }
+    void turnPassed(int player) override { line("turn") << player << '\n'; }
+    void ended(const std::array<int, 4>& places) override {
+        line("end") << places[0] << places[1] << places[2] << places[3] << '\n';
+    }
+
+private:
+    std::ostream& line(const char* ev) { return out_ << now_() << ' ' << ev << ' '; }
+    std::function<std::int64_t()> now_;
+    std::ostringstream out_;
+};
+
+// The simulator, the game's Hra on its clock and the plain loop, from the
+// same seed, tell the same story to the millisecond and make the same
+// number of draws: every throw, its offer, every move, capture, place and
+// the podium.
+TEST(Simulator, PlaysTheGamesOfTheClockedGameAndOfThePlainRules) {
+    for (const int players : {1, 2, 3, 4})
+        for (const std::uint64_t seed : {0ULL, 1ULL, 99ULL, 0xfeedfaceULL}) {
+            SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed));
+            Simulator sim(seed);
+            testing::ClockedGame clocked(seed);
+            testing::PlainGame plain(seed);
+            Recorder simHeard([&sim] { return sim.now(); });
+            Recorder clockedHeard([&clocked] { return clocked.now(); });
+            Recorder plainHeard([&plain] { return plain.now(); });
+            for (int game = 0; game < 25; ++game) {
+                const Simulator::Result a = sim.play(players, &simHeard);
+                const testing::ClockedGame::Result b = clocked.play(players, &clockedHeard);
+                const testing::PlainGame::Result c = plain.play(players, &plainHeard);
+                ASSERT_TRUE(a.finished && b.finished && c.finished);
+                ASSERT_EQ(a.virtualMs, b.virtualMs) << "game " << game;
+                ASSERT_EQ(a.virtualMs, c.virtualMs) << "game " << game;
+            }
+            ASSERT_EQ(simHeard.text(), clockedHeard.text());
+            ASSERT_EQ(simHeard.text(), plainHeard.text());
+            EXPECT_EQ(sim.draws(), clocked.draws());
+            EXPECT_EQ(sim.draws(), plain.draws());
+        }
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ fi
 
 sim=$build/tools/panoly-sim
 if [ -x "$sim" ]; then
-    section "panoly-sim: all-computer games on the virtual clock"
+    section "panoly-sim: all-computer games by the rules at the game's pace"
     for players in 2 4; do
         run "$sim" --games 2000 --players "$players" --seed 1
     done

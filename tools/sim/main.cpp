@@ -1,5 +1,5 @@
-// panoly-sim: plays all-computer games headless on the virtual clock through
-// the game's own code, and prints how many games a second it managed.
+// panoly-sim: plays all-computer games headless by the game's own rules at
+// the game's pace, and prints how many games a second it managed.
 //   panoly-sim --games N --players P --seed S [--trace FILE]
 // Arguments are read strictly: a bad one is named in one line on stderr and
 // the exit status is 2. Output that cannot be written is a failure too.

@@ -3,6 +3,10 @@
 
 #include <ostream>
 
+#include "game_state.h"
+#include "moves.h"
+#include "pace.h"
+
 namespace panoly::sim {
 
 namespace {
@@ -12,27 +16,58 @@ constexpr std::int64_t kLimitMs = 3'600'000;  // an hour of play: far beyond any
 Simulator::Simulator(std::uint64_t seed)
     : random_(seed, [this] {
           ++draws_;
-          return now();
+          return now_;
       }) {}
 
-Simulator::Result Simulator::play(int players, GameEvents* events) {
-    VirtualClock clock;
-    clock_ = &clock;
-    Hra hra(random_);
-    hra.attachTimers(clock);
-    if (events) hra.addListener(*events);
+// The pace of the game's timers: once the die comes live it ticks every
+// kDieTickMs, and the computer throws kComputerDelayMs after, before a tick
+// due at the same moment (its timer was started before the die's last
+// tick), with the face of the last tick. It moves kComputerDelayMs after
+// its throw; after a 6 that moved, or the move that passes the turn, the
+// next die comes live at once; after a throw that moves nothing, kPauseMs
+// later.
+static_assert(kDieTickMs < kComputerDelayMs, "the die shows a face before the computer throws it");
 
-    hra.mnuNovaHra_Click();
-    hra.clickPlayerCount(players);
-    for (int p = 1; p <= players; ++p) hra.clickComputerBox(p);
-    hra.clickStarter(0);
-    hra.cmdStart_Click();
-    while (!hra.gameOver() && clock.now() < kLimitMs && clock.step()) {
+Simulator::Result Simulator::play(int players, GameEvents* events) {
+    now_ = 0;
+    GameState s;
+    s.PocetHracu = static_cast<i16>(players);
+    for (int p = 1; p <= players; ++p) s.Hraci[p][1] = 1;
+    s.NaTahu = randomStarter(s.PocetHracu, random_);
+    if (events) events->started(players, s.NaTahu);
+
+    std::int64_t live = 0;  // when the die of the player on turn came live
+    while (live < kLimitMs) {
+        i16 face = 0;
+        for (std::int64_t tick = live + kDieTickMs; tick < live + kComputerDelayMs; tick += kDieTickMs) {
+            now_ = tick;
+            face = NahodneCislo(1, 5, random_);
+        }
+        s.Hod = face;
+        now_ = live + kComputerDelayMs;
+        ++s.PocetHodu;
+        const ThrowVerdict verdict = judgeThrow(s);
+        if (events) events->thrown(describeThrow(s, verdict.offered));
+
+        if (verdict.offered != 0) {
+            s.PocetHodu = 0;
+            now_ += kComputerDelayMs;
+            const MoveEvent move = movePiece(s, computerPick(s.NaTahu, verdict.offered, random_));
+            if (events) events->moved(move);
+            live = now_;
+            if (s.Hod == 6) continue;
+        } else {
+            live = now_ + kPauseMs;
+            if (verdict.throwAgain) continue;
+        }
+        if (!passTurn(s)) {
+            const std::array<int, 4> places = settlePlaces(s);
+            if (events) events->ended(places);
+            return {now_, true};
+        }
+        if (events) events->turnPassed(s.NaTahu);
     }
-    Result result{clock.now(), hra.gameOver()};
-    hra.mnuKonec_Click();
-    clock_ = nullptr;
-    return result;
+    return {now_, false};
 }
 
 void TraceWriter::head(const char* ev) {

@@ -1,20 +1,23 @@
-// Headless all-computer games: the same Hra the program runs, on a virtual
-// clock, set up as START would be with every player a computer and the
-// starting player drawn at random. Used by panoly-sim, the benchmarks and
-// tests.
+// Headless all-computer games by the game's own rules (moves.h), set up as
+// START would be with every player a computer and the starting player drawn
+// at random, at the computers' pace: the die ticks, the delays and the
+// pauses fall where the game's timers put them, worked out instead of
+// waited for, and every draw is made at its virtual time. So a seed plays
+// exactly the games the program's Hra plays on a virtual clock, event for
+// event (the tests hold the two together), as fast as the rules allow.
+// Used by panoly-sim, the benchmarks and tests.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 
 #include "borvan_funkce.h"
-#include "hra.h"
-#include "virtual_clock.h"
+#include "game_events.h"
 
 namespace panoly::sim {
 
 // One generator for a whole run, seeded once; the time it mixes in is the
-// virtual clock of the game being played, so a seed gives the same games.
+// virtual time of the game being played, so a seed gives the same games.
 class Simulator {
 public:
     explicit Simulator(std::uint64_t seed);
@@ -30,10 +33,10 @@ public:
     // Draws made from the generator so far.
     std::uint64_t draws() const { return draws_; }
     // Virtual milliseconds since the START of the game being played.
-    std::int64_t now() const { return clock_ ? clock_->now() : 0; }
+    std::int64_t now() const { return now_; }
 
 private:
-    const VirtualClock* clock_ = nullptr;
+    std::int64_t now_ = 0;
     std::uint64_t draws_ = 0;  // the generator reads the time once a draw
     MixedRandom random_;
 };

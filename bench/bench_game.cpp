@@ -23,7 +23,8 @@ namespace {
 
 using panoly::sim::Simulator;
 
-// Average draws of a four-computer game, measured once over many games.
+// Average draws of a four-computer game, discarded ones included, measured
+// once over many games.
 double drawsPerGame() {
     static const double perGame = [] {
         Simulator sim(12345);
@@ -42,8 +43,9 @@ void BM_FourComputerGame(benchmark::State& state) {
 }
 BENCHMARK(BM_FourComputerGame)->Unit(benchmark::kMicrosecond);
 
-// The draws alone: as many as a game makes, from the same generator with the
-// time mixed in the same way.
+// The draws alone: as many as a game makes, each with its number worked
+// out (the simulator works out only the faces that are thrown and discards
+// the others), from the same generator with the time mixed in the same way.
 void BM_DrawsOfAGame(benchmark::State& state) {
     const auto draws = static_cast<long>(drawsPerGame() + 0.5);
     std::int64_t now = 0;

@@ -27,10 +27,14 @@ std::uint64_t mix64(std::uint64_t z) {
 MixedRandom::MixedRandom(std::uint64_t seed, TimeSource time)
     : state_(mix64(seed)), time_(std::move(time)) {}
 
-double MixedRandom::next() {
+void MixedRandom::discard() {
     // Re-seed from the clock by mixing it in; the state keeps advancing by the
     // golden-ratio increment, so equal clock readings still give new values.
     state_ += 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(time_());
+}
+
+double MixedRandom::next() {
+    discard();
     const std::uint64_t z = mix64(state_);
     return static_cast<double>(z >> 40) * 0x1.0p-24;
 }

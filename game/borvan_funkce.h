@@ -29,6 +29,10 @@ public:
     using TimeSource = std::function<std::int64_t()>;
     MixedRandom(std::uint64_t seed, TimeSource time);
     double next() override;
+    // Moves on exactly as next() does, reading and mixing in the time, but
+    // makes no number: for a draw whose value nobody will see, such as a
+    // face of a die that nobody watches. The draws after it are the same.
+    void discard();
 
 private:
     std::uint64_t state_;

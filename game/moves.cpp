@@ -13,29 +13,50 @@ int playerOn(const GameState& s, int position) {
     return 0;
 }
 
-// Which piece a throw offers cannot be foreseen, so the verdict is worked
-// out with bit operations rather than branches a piece.
+namespace {
+
+constexpr int kSquares = kHomeOffset + kHomeSquares + 1;  // the base, 40 ring and 4 home squares
+
+// reachFrom for every player, flag, position and face, worked out by the
+// compiler: a throw asks it for every piece, and which branch of the rule
+// applies to a piece cannot be foreseen.
+constexpr auto kReach = [] {
+    std::array<std::array<std::array<std::array<std::int8_t, 7>, kSquares>, 2>, kPlayers + 1> table{};
+    for (int p = 1; p <= kPlayers; ++p)
+        for (int past = 0; past <= 1; ++past)
+            for (int position = 0; position < kSquares; ++position)
+                for (int hod = 1; hod <= 6; ++hod)
+                    table[p][past][position][hod] = static_cast<std::int8_t>(reachFrom(p, past != 0, position, hod));
+    return table;
+}();
+
+}  // namespace
+
+// The verdict is worked out with the table and bit operations rather than
+// a branch a piece.
 ThrowVerdict judgeThrow(const GameState& s) {
-    const int p = s.NaTahu;
-    // Bit q for each square q (1..44) where a piece of the player stands:
-    // none of its pieces may land on another.
+    const int p = s.NaTahu, hod = s.Hod;
+    const int first = firstPiece(p);
+    // Bit q for each square q where a piece of the player stands: none of
+    // its pieces may land on another.
     std::uint64_t own = 0;
-    for (int k = firstPiece(p); k <= lastPiece(p); ++k) own |= std::uint64_t{1} << s.Pozice[k];
-    const bool six = s.Hod == 6;
+    for (int i = 0; i < kPiecesPerPlayer; ++i) own |= std::uint64_t{1} << (s.Pozice[first + i] & 63);
+    const bool tabled = p >= 1 && p <= kPlayers && hod >= 1 && hod <= 6;
     unsigned offered = 0;
     bool inBase = false, unmoved = false;
-    for (int k = firstPiece(p); k <= lastPiece(p); ++k) {
-        const bool base = s.Pozice[k] == 0;
-        // From the base only a 6 moves a piece, onto its start square.
-        const int target = base ? (six ? startSquare(p) : 0) : targetOf(s, k);
-        const bool offer = (target != 0) & (((own >> target) & 1u) == 0);
-        offered |= unsigned{offer} << k;
-        inBase |= base;
+    for (int i = 0; i < kPiecesPerPlayer; ++i) {
+        const int position = s.Pozice[first + i];
+        const bool past = s.PresCtyricet[first + i] != kFalse;
+        const int target = tabled && position >= 0 && position < kSquares ? kReach[p][past][position][hod]
+                                                                           : reachFrom(p, past, position, hod);
+        const bool offer = (target != 0) & (((own >> (target & 63)) & 1u) == 0);
+        offered |= unsigned{offer} << (first + i);
+        inBase |= position == 0;
         unmoved |= !offer;
     }
     // Nothing offered: a 6 that moves nothing is thrown again, and so is
     // any throw while a piece waits in the base, up to the third.
-    return {offered, six ? unmoved : inBase && s.PocetHodu < 3};
+    return {offered, hod == 6 ? unmoved : inBase && s.PocetHodu < 3};
 }
 
 ThrowEvent describeThrow(const GameState& s, unsigned offered) {
@@ -61,8 +82,8 @@ MoveEvent movePiece(GameState& s, int k) {
         for (i16 j = 1; j <= kPieces; ++j) captured = std::max(captured, s.Pozice[j] == to ? j : i16{0});
     // On its way a piece of players 2 to 4 may step from square 40 across
     // the seam to square 1, and after that onto square 7, which lets it
-    // into its home when it comes round to its start square (targetOf takes
-    // it there); player 1's home follows square 40.
+    // into its home when it comes round to its start square (reachFrom
+    // takes it there); player 1's home follows square 40.
     if (p != 1 && from != 0 && from <= kRingSquares) {
         if (to < from)
             s.PresCtyricet[k] = kTrue;

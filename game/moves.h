@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "borvan_funkce.h"
 #include "game_events.h"
@@ -16,13 +15,6 @@ namespace panoly {
 
 // Whose piece stands on ring square `position` (1..40), 0 for none.
 int playerOn(const GameState& s, int position);
-// The small questions below are asked for every piece of every throw, so
-// they are defined here, where every caller can inline them.
-inline bool ownPieceOn(const GameState& s, int p, int position) {
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-        if (s.Pozice[j] == position) return true;
-    return false;
-}
 
 // Every piece of player p stands in its home.
 inline bool allHome(const GameState& s, int p) {
@@ -31,12 +23,11 @@ inline bool allHome(const GameState& s, int p) {
     return true;
 }
 
-namespace detail {
-
-// Where a piece of player p standing on `position` (a ring or home square)
-// goes with `hod`, having passed from square 40 to square 1 or not; 0 when
-// the throw carries it past its last home square.
-constexpr int targetFrom(int p, bool pastForty, int position, int hod) {
+// Where a piece of player p standing on `position` goes with `hod`, having
+// passed from square 40 to square 1 or not: from the base only with a 6,
+// onto its start square; 0 where it cannot go, past its last home square.
+constexpr int reachFrom(int p, bool pastForty, int position, int hod) {
+    if (position == 0) return hod == 6 ? startSquare(p) : 0;
     const int t0 = position + hod;
     constexpr int kLastHome = kHomeOffset + kHomeSquares;
     if (p == 1 || position > kHomeOffset) return t0 <= kLastHome ? t0 : 0;
@@ -48,36 +39,11 @@ constexpr int targetFrom(int p, bool pastForty, int position, int hod) {
     return 0;
 }
 
-// targetFrom for every player, flag, square and face, worked out by the
-// compiler: a throw asks it for every piece, and which branch of the rule
-// applies to a piece cannot be foreseen.
-inline constexpr auto kTargets = [] {
-    std::array<std::array<std::array<std::array<std::int8_t, 7>, kHomeOffset + kHomeSquares + 1>, 2>, kPlayers + 1> t{};
-    for (int p = 1; p <= kPlayers; ++p)
-        for (int past = 0; past <= 1; ++past)
-            for (int position = 1; position <= kHomeOffset + kHomeSquares; ++position)
-                for (int hod = 1; hod <= 6; ++hod)
-                    t[p][past][position][hod] = static_cast<std::int8_t>(targetFrom(p, past != 0, position, hod));
-    return t;
-}();
-
-}  // namespace detail
-
-// Where piece k of the player on turn, off its base, goes with the throw
-// Hod: a ring or home square, 0 when the throw carries it past its last
-// home square.
-inline int targetOf(const GameState& s, int k) {
-    const int p = s.NaTahu, position = s.Pozice[k], hod = s.Hod;
-    const bool pastForty = s.PresCtyricet[k] != kFalse;
-    if (p >= 1 && p <= kPlayers && position >= 1 && position <= kHomeOffset + kHomeSquares && hod >= 1 && hod <= 6)
-        return detail::kTargets[p][pastForty][position][hod];
-    return detail::targetFrom(p, pastForty, position, hod);
-}
-
 // Where piece k of the player on turn lands if it moves: its start square
-// from the base, else its target.
+// from the base, else where the throw Hod takes it (0 for nowhere).
 inline int landingOf(const GameState& s, int k) {
-    return s.Pozice[k] == 0 ? startSquare(s.NaTahu) : targetOf(s, k);
+    const int p = s.NaTahu, position = s.Pozice[k];
+    return position == 0 ? startSquare(p) : reachFrom(p, s.PresCtyricet[k] != kFalse, position, s.Hod);
 }
 
 // What the throw Hod of the player on turn allows, PocetHodu counting it.

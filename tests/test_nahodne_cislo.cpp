@@ -97,6 +97,29 @@ TEST(MixedRandom, MixesTheClockIntoItsState) {
     EXPECT_NE(fromA, b.next());
 }
 
+// A discard reads the time and moves on as a draw does: the draws after it
+// are the ones after a draw at that time, and it reads the clock once.
+TEST(MixedRandom, ADiscardMovesOnAsADrawDoes) {
+    std::int64_t now = 0;
+    int reads = 0;
+    MixedRandom drawn(9, [&now] { return now; });
+    MixedRandom discarded(9, [&now, &reads] {
+        ++reads;
+        return now;
+    });
+    for (now = 100; now <= 900; now += 100) {
+        drawn.next();
+        discarded.discard();
+    }
+    EXPECT_EQ(reads, 9);
+    EXPECT_EQ(drawn.next(), discarded.next());
+    now = 1000;
+    drawn.next();
+    now = 1001;  // a discard at another time mixes in another time
+    discarded.discard();
+    EXPECT_NE(drawn.next(), discarded.next());
+}
+
 // The die: 1 and 6 at 1/10, 2..5 at 1/5. 600000 draws: the standard error of
 // each frequency is below 0.0006, the tolerance eight times that.
 TEST(MixedRandom, DieFacesComeOutWithTheirWeights) {

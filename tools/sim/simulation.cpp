@@ -26,7 +26,8 @@ Simulator::Simulator(std::uint64_t seed)
 // its throw; after a 6 that moved, or the move that passes the turn, the
 // next die comes live at once; after a throw that moves nothing, kPauseMs
 // later.
-static_assert(kDieTickMs < kComputerDelayMs, "the die shows a face before the computer throws it");
+constexpr int kTicksBeforeTheThrow = (kComputerDelayMs - 1) / kDieTickMs;
+static_assert(kTicksBeforeTheThrow >= 1, "the die shows a face before the computer throws it");
 
 Simulator::Result Simulator::play(int players, GameEvents* events) {
     now_ = 0;
@@ -38,12 +39,15 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
 
     std::int64_t live = 0;  // when the die of the player on turn came live
     while (live < kLimitMs) {
-        i16 face = 0;
-        for (std::int64_t tick = live + kDieTickMs; tick < live + kComputerDelayMs; tick += kDieTickMs) {
-            now_ = tick;
-            face = NahodneCislo(1, 5, random_);
+        // Nobody watches the die here: of its faces only the last one, the
+        // throw, is worked out; the others move the generator on at their
+        // times all the same.
+        for (int tick = 1; tick < kTicksBeforeTheThrow; ++tick) {
+            now_ = live + tick * kDieTickMs;
+            random_.discard();
         }
-        s.Hod = face;
+        now_ = live + kTicksBeforeTheThrow * kDieTickMs;
+        s.Hod = NahodneCislo(1, 5, random_);
         now_ = live + kComputerDelayMs;
         ++s.PocetHodu;
         const ThrowVerdict verdict = judgeThrow(s);

@@ -307,6 +307,42 @@ TEST_F(WindowOnItsScreen, OnAnotherScreenTheBoardFitsAgainMidGame) {
     EXPECT_EQ(events.lastMoved, 3);
 }
 
+// A window moved to a screen of another pixel ratio, at the same board
+// factor, lays its names out for that ratio: letters as many device pixels
+// high as the smallest at a ratio of 1, and an edge two device pixels past
+// their rim. Between two small screens, so the smallest letters count.
+TEST(WindowOnScreensOfTwoRatios, NamesReadAfterAMoveToAScreenOfAnotherRatio) {
+    QScreen* first = QGuiApplication::primaryScreen();
+    QScreen* other = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->devicePixelRatio() != first->devicePixelRatio()) other = s;
+    if (!other) GTEST_SKIP() << "no screen of another pixel ratio";
+    VirtualClock clock;
+    FrmPanoly window(clock);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto namesRead = [&window](const char* where) {
+        const qreal ratio = window.devicePixelRatioF();
+        for (int p = 1; p <= kPlayers; ++p) {
+            const auto* label = static_cast<const NameLabel*>(window.controls().lblJmenoHrace[p]);
+            EXPECT_GE(label->font().pointSizeF() * ratio, NameLabel::kSmallestPoints - 1e-9)
+                << where << ", ratio " << ratio << ": name " << p << "'s letters";
+            EXPECT_GE(label->edge() * ratio, 2 + std::floor(ratio) - 1e-9)
+                << where << ", ratio " << ratio << ": name " << p << "'s edge";
+        }
+    };
+    const double factor = window.boardScale().factor();
+    ASSERT_LT(factor * 15, NameLabel::kSmallestPoints) << "a board small enough for the smallest letters";
+    namesRead("opened");
+    for (QScreen* to : {other, first}) {
+        window.windowHandle()->setScreen(to);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.devicePixelRatioF() == to->devicePixelRatio(); }, 3000));
+        QApplication::processEvents();
+        ASSERT_EQ(window.boardScale().factor(), factor) << "the same board factor on both screens";
+        namesRead(to == other ? "moved" : "moved back");
+    }
+}
+
 // The screen the window is on changes under it: a new resolution, a panel
 // that comes, the old resolution back. After each the whole window lies on
 // the screen at the largest board that fits, and the board shows whole again

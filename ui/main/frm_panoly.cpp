@@ -32,9 +32,6 @@ QPoint qpoint(Point p) { return {p.x, p.y}; }
 // What lies right of each player's name on its row, in the board's pixels:
 // the next name (whose edge reaches left of it), or the window's edge.
 constexpr std::array<int, kPlayers + 1> kNameBounds{{0, kNameLabelPlace[2].x, kBoardSize, kBoardSize, kNameLabelPlace[3].x}};
-// The smallest a name's letters get, however small the board, at a device
-// pixel ratio of 1.
-constexpr double kSmallestNamePoints = 7.5;
 
 }  // namespace
 
@@ -96,6 +93,11 @@ void FrmPanoly::fitToScreen(Placement placement) {
         layOutBoard();
         syncAll();
         placement = Placement::Centred;
+    } else if (devicePixelRatioF() != laidOutForRatio_) {
+        // The same board on a screen of another pixel ratio: the names
+        // take the letters and edges that read there.
+        layOutBoard();
+        syncAll();
     }
     if (placement == Placement::Kept) return;
     adjustSize();
@@ -117,6 +119,10 @@ void FrmPanoly::watchScreen(QScreen* screen) {
 }
 
 void FrmPanoly::layOutBoard() {
+    // The names' smallest letters and edges are worked out in device
+    // pixels, for the ratio of the screen the window is on.
+    const qreal ratio = devicePixelRatioF();
+    laidOutForRatio_ = ratio;
     pictures_.setScale(scale_);
     controls_.boardWidget->setScale(scale_);
     controls_.imgKostka[0]->setFixedSize(scale_.size(kDieSize, kDieSize));
@@ -126,7 +132,7 @@ void FrmPanoly::layOutBoard() {
     // A name stays large enough to read on the smallest board: as many
     // device pixels high as 7.5 points at a ratio of 1.
     QFont nameFont = scale_.font(windowFont(15, true));
-    nameFont.setPointSizeF(std::max(nameFont.pointSizeF(), kSmallestNamePoints / devicePixelRatioF()));
+    nameFont.setPointSizeF(std::max(nameFont.pointSizeF(), NameLabel::kSmallestPoints / ratio));
     // On a smaller board the edge keeps its width on the screen while the
     // letters shrink: the letters stand a pixel further apart, so the edge
     // between two of them is not lost in their rims.

@@ -106,6 +106,7 @@ private:
     BoardPointer* pointer_ = nullptr;     // child of the board
     bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
     BoardScale scale_;
+    qreal laidOutForRatio_ = 0;  // the device pixel ratio the board was laid out for
     QMargins frameWhenPlaced_;  // the window frame the window was last centred with
     bool screenWatched_ = false;
     QMetaObject::Connection screenGeometry_, screenArea_, screenDpi_;

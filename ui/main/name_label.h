@@ -20,6 +20,9 @@ public:
 
     // How far the edge reaches beyond the letters, in the board's pixels.
     static constexpr int kEdge = 2;
+    // The smallest a name's letters get, however small the board, at a
+    // device pixel ratio of 1; at another ratio as many device pixels.
+    static constexpr double kSmallestPoints = 7.5;
     // The edge's colour for letters of `text` colour: black or white,
     // whichever contrasts more with it.
     static QColor edgeFor(const QColor& text);

@@ -65,7 +65,8 @@ BENCHMARK(BM_DrawsOfAGame)->Unit(benchmark::kMicrosecond);
 // the simulator against the plain loop, and the game's Hra on its clock
 // against the plain loop. The two take turns, 250 games at a time, each
 // timed by the CPU time of this thread, so a slower or busier stretch of
-// the machine falls on both alike.
+// the machine falls on both alike; the figure is the median of the turns'
+// ratios.
 constexpr int kBatch = 5000;
 constexpr int kTurn = 250;
 
@@ -82,13 +83,22 @@ void BM_FiveThousandGamesAgainstThePlainLoop(benchmark::State& state) {
     for (auto _ : state) {
         Engine engine(1);
         panoly::testing::PlainGame plain(1);
+        const auto turnOf = [](auto& player) {
+            const double start = threadSeconds();
+            for (int g = 0; g < kTurn; ++g) benchmark::DoNotOptimize(player.play(4));
+            return threadSeconds() - start;
+        };
         for (int played = 0; played < kBatch; played += kTurn) {
-            double start = threadSeconds();
-            for (int g = 0; g < kTurn; ++g) benchmark::DoNotOptimize(engine.play(4));
-            const double engineTurn = threadSeconds() - start;
-            start = threadSeconds();
-            for (int g = 0; g < kTurn; ++g) benchmark::DoNotOptimize(plain.play(4));
-            const double plainTurn = threadSeconds() - start;
+            // Who goes first changes every turn, so neither always finds
+            // the caches as the other left them.
+            double engineTurn = 0, plainTurn = 0;
+            if ((played / kTurn) % 2 == 0) {
+                engineTurn = turnOf(engine);
+                plainTurn = turnOf(plain);
+            } else {
+                plainTurn = turnOf(plain);
+                engineTurn = turnOf(engine);
+            }
             engineSeconds += engineTurn;
             plainSeconds += plainTurn;
             if (plainTurn > 0) turnRatios.push_back(engineTurn / plainTurn);

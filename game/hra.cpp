@@ -1,7 +1,8 @@
 // Module hra: state reset, turn change and podium (PripravHru, DalsiHrac,
 // ZobrazStupne), the die coming live, the timer ticks and the answers to
-// "who may act now". The throw and the move are in rules.cpp; New game,
-// START, Escape and the panel's handlers in new_game.cpp.
+// "who may act now". The handlers of the throw and the move are in
+// rules.cpp, the rules they play by in moves.cpp; New game, START, Escape
+// and the panel's handlers in new_game.cpp.
 #include "hra.h"
 
 namespace panoly {

@@ -1,8 +1,9 @@
-// Module hra: the game state, the rules and every handler that holds them.
-// One Hra is one run of the program: the state lives as long as it does and
-// START replaces the game in it. Handlers run one at a time and to their end;
-// the five timers tick through whatever TimerDriver the owner attaches (Qt in
-// the program, a VirtualClock in tests and the simulator).
+// Module hra: the game state and every handler that plays by the rules
+// (moves.h) and shows on the board what they did. One Hra is one run of the
+// program: the state lives as long as it does and START replaces the game in
+// it. Handlers run one at a time and to their end; the five timers tick
+// through whatever TimerDriver the owner attaches (Qt in the program, a
+// VirtualClock in tests and panoly-shot).
 #pragma once
 
 #include <array>
@@ -62,7 +63,7 @@ public:
     }
 
     // The five timers tick through this driver from now on (Qt in the
-    // program, a VirtualClock in tests and the simulator).
+    // program, a VirtualClock in tests and panoly-shot).
     void attachTimers(TimerDriver& driver);
     // The views that draw the board and the panel hear of every change of
     // them; null for none.

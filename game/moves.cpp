@@ -15,6 +15,13 @@ int playerOn(const GameState& s, int position) {
 
 namespace {
 
+// Every piece of player p stands in its home.
+bool allHome(const GameState& s, int p) {
+    for (int j = firstPiece(p); j <= lastPiece(p); ++j)
+        if (s.Pozice[j] <= kHomeOffset) return false;
+    return true;
+}
+
 constexpr int kSquares = kHomeOffset + kHomeSquares + 1;  // the base, 40 ring and 4 home squares
 
 // reachFrom for every player, flag, position and face, worked out by the

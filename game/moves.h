@@ -16,13 +16,6 @@ namespace panoly {
 // Whose piece stands on ring square `position` (1..40), 0 for none.
 int playerOn(const GameState& s, int position);
 
-// Every piece of player p stands in its home.
-inline bool allHome(const GameState& s, int p) {
-    for (int j = firstPiece(p); j <= lastPiece(p); ++j)
-        if (s.Pozice[j] <= kHomeOffset) return false;
-    return true;
-}
-
 // Where a piece of player p standing on `position` goes with `hod`, having
 // passed from square 40 to square 1 or not: from the base only with a 6,
 // onto its start square; 0 where it cannot go, past its last home square.

@@ -3,17 +3,13 @@
 
 namespace panoly::testing {
 
-namespace {
-constexpr std::int64_t kLimitMs = 3'600'000;  // an hour of play: far beyond any game
-}
-
 ClockedGame::ClockedGame(std::uint64_t seed)
     : random_(seed, [this] {
           ++draws_;
           return now();
       }) {}
 
-ClockedGame::Result ClockedGame::play(int players, GameEvents* events) {
+sim::GameResult ClockedGame::play(int players, GameEvents* events) {
     VirtualClock clock;
     clock_ = &clock;
     Hra hra(random_);
@@ -25,9 +21,9 @@ ClockedGame::Result ClockedGame::play(int players, GameEvents* events) {
     for (int p = 1; p <= players; ++p) hra.clickComputerBox(p);
     hra.clickStarter(0);
     hra.cmdStart_Click();
-    while (!hra.gameOver() && clock.now() < kLimitMs && clock.step()) {
+    while (!hra.gameOver() && clock.now() < sim::kGameLimitMs && clock.step()) {
     }
-    Result result{clock.now(), hra.gameOver()};
+    const sim::GameResult result{clock.now(), hra.gameOver()};
     hra.mnuKonec_Click();
     clock_ = nullptr;
     return result;

@@ -9,6 +9,7 @@
 
 #include "borvan_funkce.h"
 #include "hra.h"
+#include "simulation.h"
 #include "virtual_clock.h"
 
 namespace panoly::testing {
@@ -17,13 +18,9 @@ class ClockedGame {
 public:
     explicit ClockedGame(std::uint64_t seed);
 
-    struct Result {
-        std::int64_t virtualMs = 0;  // from START to the podium
-        bool finished = false;
-    };
-    // Plays one game of `players` computers to the podium, or to a virtual
-    // hour's limit, which no game comes near. events may be null.
-    Result play(int players, GameEvents* events = nullptr);
+    // Plays one game of `players` computers to the podium. events may be
+    // null.
+    sim::GameResult play(int players, GameEvents* events = nullptr);
 
     std::uint64_t draws() const { return draws_; }
     // Virtual milliseconds since the START of the game being played.

@@ -7,7 +7,6 @@ namespace panoly::testing {
 
 namespace {
 
-constexpr std::int64_t kLimitMs = 3'600'000;  // the simulator's hour
 constexpr int kLastHome = kHomeOffset + kHomeSquares;
 
 struct Pieces {
@@ -71,7 +70,7 @@ PlainGame::PlainGame(std::uint64_t seed)
           return now_;
       }) {}
 
-PlainGame::Result PlainGame::play(int players, GameEvents* events) {
+sim::GameResult PlainGame::play(int players, GameEvents* events) {
     Pieces pieces;
     std::array<int, kPlayers + 1> place{};  // finishing place, 0 while playing
     now_ = 0;
@@ -80,7 +79,7 @@ PlainGame::Result PlainGame::play(int players, GameEvents* events) {
     int throwsInTurn = 0;
     std::int64_t live = 0;  // when the die of the player on turn came live
 
-    while (live < kLimitMs) {
+    while (live < sim::kGameLimitMs) {
         // The die shows a new face every 100 ms; the computer throws the
         // one shown when its second has run.
         int hod = 0;

@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #include "borvan_funkce.h"
-#include "hra.h"
+#include "game_events.h"
+#include "simulation.h"
 
 namespace panoly::testing {
 
@@ -18,14 +19,10 @@ class PlainGame {
 public:
     explicit PlainGame(std::uint64_t seed);
 
-    struct Result {
-        std::int64_t virtualMs = 0;  // from START to the podium
-        bool finished = false;
-    };
     // Plays one game of `players` computers as the simulator sets it up
     // (the starting player drawn at random) and tells `events` (may be
     // null) what the game tells its listeners.
-    Result play(int players, GameEvents* events = nullptr);
+    sim::GameResult play(int players, GameEvents* events = nullptr);
 
     std::uint64_t draws() const { return draws_; }
     // Virtual milliseconds since the START of the game being played.

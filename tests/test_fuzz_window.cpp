@@ -25,7 +25,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "frm_borvan.h"
@@ -35,7 +34,7 @@
 #include "game_invariants.h"
 #include "board_keys.h"
 #include "layout_keys.h"
-#include "name_label.h"
+#include "name_reading.h"
 #include "platform_keys.h"
 #include "spoken_words.h"
 #include "virtual_clock.h"
@@ -208,29 +207,13 @@ public:
         for (int p = 1; p <= kPlayers; ++p)
             if (window_.controls().lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
                 return "label " + std::to_string(p) + " does not show its name";
-        if (std::string m = namesRead(); !m.empty()) return m;
+        if (std::string m = testing::unreadableName(window_); !m.empty()) return m;
         if (QScreen* screen = window_.screen(); screen && !screen->availableGeometry().contains(window_.frameGeometry()))
             return "the window runs off its screen's work area";
         return tabReachesEveryControl();
     }
 
 private:
-    // Every name reads at the window's pixel ratio: its letters at least as
-    // many device pixels high as the smallest at a ratio of 1, and on a
-    // shrunk board its edge two device pixels past their rim.
-    std::string namesRead() const {
-        const qreal ratio = window_.devicePixelRatioF();
-        const bool shrunk = window_.boardScale().factor() < 1.0;
-        for (int p = 1; p <= kPlayers; ++p) {
-            const auto* label = static_cast<const NameLabel*>(window_.controls().lblJmenoHrace[p]);
-            if (label->font().pointSizeF() * ratio < NameLabel::kSmallestPoints - 1e-9)
-                return "name " + std::to_string(p) + "'s letters are too small to read";
-            if (shrunk && label->edge() * ratio < 2 + std::floor(ratio) - 1e-9)
-                return "name " + std::to_string(p) + "'s edge is too thin to read";
-        }
-        return "";
-    }
-
     // Tab, from wherever the keyboard is, reaches every enabled control of
     // the open panel, and each option group with an enabled option once.
     // The keyboard goes back where it was.

@@ -178,9 +178,9 @@ TEST(Simulator, PlaysTheGamesOfTheClockedGameAndOfThePlainRules) {
             Recorder clockedHeard([&clocked] { return clocked.now(); });
             Recorder plainHeard([&plain] { return plain.now(); });
             for (int game = 0; game < 25; ++game) {
-                const Simulator::Result a = sim.play(players, &simHeard);
-                const testing::ClockedGame::Result b = clocked.play(players, &clockedHeard);
-                const testing::PlainGame::Result c = plain.play(players, &plainHeard);
+                const GameResult a = sim.play(players, &simHeard);
+                const GameResult b = clocked.play(players, &clockedHeard);
+                const GameResult c = plain.play(players, &plainHeard);
                 ASSERT_TRUE(a.finished && b.finished && c.finished);
                 ASSERT_EQ(a.virtualMs, b.virtualMs) << "game " << game;
                 ASSERT_EQ(a.virtualMs, c.virtualMs) << "game " << game;

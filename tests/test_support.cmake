@@ -13,4 +13,4 @@ add_library(panoly_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/scripted_random.cpp
 )
 target_include_directories(panoly_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(panoly_test_support PUBLIC panoly_game)
+target_link_libraries(panoly_test_support PUBLIC panoly_game panoly_sim)

@@ -22,6 +22,7 @@
 
 #include "frm_panoly.h"
 #include "name_label.h"
+#include "name_reading.h"
 #include "picture_file.h"
 #include "virtual_clock.h"
 #include "screen_change.h"
@@ -321,25 +322,15 @@ TEST(WindowOnScreensOfTwoRatios, NamesReadAfterAMoveToAScreenOfAnotherRatio) {
     FrmPanoly window(clock);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto namesRead = [&window](const char* where) {
-        const qreal ratio = window.devicePixelRatioF();
-        for (int p = 1; p <= kPlayers; ++p) {
-            const auto* label = static_cast<const NameLabel*>(window.controls().lblJmenoHrace[p]);
-            EXPECT_GE(label->font().pointSizeF() * ratio, NameLabel::kSmallestPoints - 1e-9)
-                << where << ", ratio " << ratio << ": name " << p << "'s letters";
-            EXPECT_GE(label->edge() * ratio, 2 + std::floor(ratio) - 1e-9)
-                << where << ", ratio " << ratio << ": name " << p << "'s edge";
-        }
-    };
     const double factor = window.boardScale().factor();
     ASSERT_LT(factor * 15, NameLabel::kSmallestPoints) << "a board small enough for the smallest letters";
-    namesRead("opened");
+    EXPECT_EQ(testing::unreadableName(window), "") << "opened";
     for (QScreen* to : {other, first}) {
         window.windowHandle()->setScreen(to);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.devicePixelRatioF() == to->devicePixelRatio(); }, 3000));
         QApplication::processEvents();
         ASSERT_EQ(window.boardScale().factor(), factor) << "the same board factor on both screens";
-        namesRead(to == other ? "moved" : "moved back");
+        EXPECT_EQ(testing::unreadableName(window), "") << (to == other ? "moved" : "moved back");
     }
 }
 

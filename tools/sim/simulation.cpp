@@ -9,10 +9,6 @@
 
 namespace panoly::sim {
 
-namespace {
-constexpr std::int64_t kLimitMs = 3'600'000;  // an hour of play: far beyond any game
-}
-
 Simulator::Simulator(std::uint64_t seed)
     : random_(seed, [this] {
           ++draws_;
@@ -29,7 +25,7 @@ Simulator::Simulator(std::uint64_t seed)
 constexpr int kTicksBeforeTheThrow = (kComputerDelayMs - 1) / kDieTickMs;
 static_assert(kTicksBeforeTheThrow >= 1, "the die shows a face before the computer throws it");
 
-Simulator::Result Simulator::play(int players, GameEvents* events) {
+GameResult Simulator::play(int players, GameEvents* events) {
     now_ = 0;
     GameState s;
     s.PocetHracu = static_cast<i16>(players);
@@ -38,7 +34,7 @@ Simulator::Result Simulator::play(int players, GameEvents* events) {
     if (events) events->started(players, s.NaTahu);
 
     std::int64_t live = 0;  // when the die of the player on turn came live
-    while (live < kLimitMs) {
+    while (live < kGameLimitMs) {
         // Nobody watches the die here: of its faces only the last one, the
         // throw, is worked out; the others move the generator on at their
         // times all the same.

@@ -16,19 +16,25 @@
 
 namespace panoly::sim {
 
+// What playing one all-computer game came to. The tests' engines that play
+// the very same games (tests/clocked_game.h, tests/plain_game.h) answer with
+// it too, so the tests and the benchmark take any of the three alike.
+struct GameResult {
+    std::int64_t virtualMs = 0;  // from START to the podium
+    bool finished = false;       // false when the game was cut off at kGameLimitMs
+};
+// A virtual hour of play, far beyond any game: where a game is cut off.
+inline constexpr std::int64_t kGameLimitMs = 3'600'000;
+
 // One generator for a whole run, seeded once; the time it mixes in is the
 // virtual time of the game being played, so a seed gives the same games.
 class Simulator {
 public:
     explicit Simulator(std::uint64_t seed);
 
-    struct Result {
-        std::int64_t virtualMs = 0;  // from START to the podium
-        bool finished = false;
-    };
-    // Plays one game of `players` computers to the podium (or to a virtual
-    // hour's limit, which no game comes near). events may be null.
-    Result play(int players, GameEvents* events = nullptr);
+    // Plays one game of `players` computers to the podium. events may be
+    // null.
+    GameResult play(int players, GameEvents* events = nullptr);
 
     // Draws made from the generator so far.
     std::uint64_t draws() const { return draws_; }

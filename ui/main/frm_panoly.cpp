@@ -88,17 +88,15 @@ void FrmPanoly::fitToScreen(Placement placement) {
     const QRect available = screen->availableGeometry();
     const BoardScale scale(
         boardFactorToFit(available, frame + QMargins(0, menuBar()->sizeHint().height(), 0, 0), kBoardSize));
-    if (scale != scale_) {
+    // A new board factor, or the same board on a screen of another pixel
+    // ratio, where the names take the letters and edges that read there.
+    const bool newScale = scale != scale_;
+    if (newScale || devicePixelRatioF() != laidOutForRatio_) {
         scale_ = scale;
         layOutBoard();
         syncAll();
-        placement = Placement::Centred;
-    } else if (devicePixelRatioF() != laidOutForRatio_) {
-        // The same board on a screen of another pixel ratio: the names
-        // take the letters and edges that read there.
-        layOutBoard();
-        syncAll();
     }
+    if (newScale) placement = Placement::Centred;
     if (placement == Placement::Kept) return;
     adjustSize();
     frameWhenPlaced_ = frame;

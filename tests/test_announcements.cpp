@@ -1,6 +1,6 @@
 // Playing by ear: the game's announcements as assistive technology receives
-// them (a change of the focused board's description, caught by Qt's
-// accessibility update handler), a whole game played by a test player that
+// them (a notification shown on the board, which Orca speaks as it shows,
+// caught by Qt's accessibility update handler), a whole game played by a test player that
 // knows only what it hears, a table of events and their sentences, and the
 // accessibility tree that shows only what a person sees, every control named.
 #include <QAccessible>
@@ -27,13 +27,15 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 namespace panoly {
 namespace {
 
-// What a screen reader hears: the board's description each time it changes.
+// What a screen reader hears: each notification that shows on the board.
 std::vector<QString>* heard = nullptr;
-QObject* listenedTo = nullptr;
+QWidget* listenedTo = nullptr;
 
 void hear(QAccessibleEvent* e) {
-    if (heard && e->object() == listenedTo && e->type() == QAccessible::DescriptionChanged)
-        heard->push_back(QAccessible::queryAccessibleInterface(listenedTo)->text(QAccessible::Description));
+    if (!heard || e->type() != QAccessible::ObjectShow || !e->object()->isWidgetType()) return;
+    if (!listenedTo->isAncestorOf(static_cast<QWidget*>(e->object()))) return;
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(e->object());
+    if (shown && shown->role() == QAccessible::Notification) heard->push_back(shown->text(QAccessible::Name));
 }
 
 // Switches accessibility on as a screen reader's arrival does on a desktop

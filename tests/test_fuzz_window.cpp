@@ -276,7 +276,6 @@ private:
     };
     Promises promises() const {
         Promises out;
-        if (info_) return out;  // nothing behind the open Info window acts
         const QString die = window_.controls().imgKostka[0]->accessibleDescription();
         out.dieByPress = die.startsWith(QStringLiteral("Lze hodit"));
         out.dieByKey = out.dieByPress && die.contains(QStringLiteral("mezerníkem"));

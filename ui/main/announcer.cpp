@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "spoken_news.h"
 #include "spoken_words.h"
 
 namespace panoly {
@@ -195,13 +196,10 @@ void Announcer::deliver() {
 }
 
 void Announcer::announce(const QString& text) {
-    if (board_->accessibleDescription() != text) {
-        board_->setAccessibleDescription(text);
-        return;
-    }
-    // The same words again are news all the same.
-    QAccessibleEvent event(board_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // The same words again are news all the same: each is a notification of
+    // its own.
+    if (!news_) news_ = new SpokenNews(board_);
+    news_->tell(text);
 }
 
 }  // namespace panoly

@@ -5,8 +5,8 @@
 // would land, each move and capture, a player finishing, the podium.
 //
 // During play the keyboard stays on the board, and an announcement reaches
-// assistive technology as a change of the board's description, which a
-// screen reader speaks for the focused control on its own. The sentences of
+// assistive technology as a notification on the board, which a screen
+// reader speaks as it shows, whatever has the keyboard (spoken_news.h). The sentences of
 // one handler (a throw and what it offers, a move and the next turn) go out
 // together, once the handler has ended. While the setup panel is open, what
 // the game behind it does is kept and said once when the panel closes
@@ -22,6 +22,10 @@
 #include "hra.h"
 
 class QWidget;
+
+namespace panoly {
+class SpokenNews;
+}
 
 namespace panoly {
 
@@ -60,6 +64,7 @@ private:
 
     const Hra& hra_;
     QWidget* board_;
+    SpokenNews* news_ = nullptr;  // made with the first announcement
     bool active_ = false;
     QStringList pending_;  // one entry an event
     bool delivering_ = false;

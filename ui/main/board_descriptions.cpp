@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include "board_keys.h"
+#include "board_widget.h"
 #include "hra.h"
 #include "image_control.h"
+#include "modal_guard.h"
 #include "picture_box.h"
 #include "spoken_words.h"
 
@@ -27,13 +29,16 @@ BoardDescriptions::BoardDescriptions(const Hra& hra, const FrmPanolyControls& co
     setAccessibleName(controls_.imgKostka[0], QStringLiteral("Kostka"));
 }
 
-bool boardKeysAct(const Hra& hra) { return !hra.panel().visible(); }
+bool boardTakesInput(const QWidget* board) { return !blockedByModal(board); }
+
+bool boardKeysAct(const Hra& hra, const QWidget* board) { return !hra.panel().visible() && boardTakesInput(board); }
 
 void BoardDescriptions::describeDie() {
-    const QString text = !hra_.personMayThrow() ? hra_.dieRolling()
+    const bool mayThrow = hra_.personMayThrow() && boardTakesInput(controls_.boardWidget);
+    const QString text = !mayThrow ? hra_.dieRolling()
                                                       ? QStringLiteral("Točí se. Teď nelze hodit.")
                                                       : QStringLiteral("Ukazuje %1. Teď nelze hodit.").arg(hra_.board().dieFace())
-                         : boardKeysAct(hra_) ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.")
+                         : boardKeysAct(hra_, controls_.boardWidget) ? QStringLiteral("Lze hodit: klepnutím, mezerníkem nebo klávesou Enter.")
                                               : QStringLiteral("Lze hodit: klepnutím.");
     setAccessibleDescription(controls_.imgKostka[0], text);
 }
@@ -48,7 +53,9 @@ void BoardDescriptions::describePiece(int k) {
     if (hra_.personMayMove(k)) {
         const int to = hra_.landingOf(k);
         if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state().Pozice[k], to));
-        if (boardKeysAct(hra_))
+        // Behind a modal window the offer stands, but nothing takes it.
+        if (!boardTakesInput(controls_.boardWidget)) {
+        } else if (boardKeysAct(hra_, controls_.boardWidget))
             where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
                                     "nebo %1 na numerické klávesnici")
                          .arg(number)

@@ -46,17 +46,24 @@ public:
     void describePlayer(int p);  // the label, the player's pieces and the podium
     void describePodium();
     void describeAll();
+    // A modal window opened over the board or closed: what the controls
+    // promise changes with it.
+    void modalChanged() { describeAll(); }
 
 private:
     const Hra& hra_;
     const FrmPanolyControls& controls_;
 };
 
+// Whether the board takes any input now: no modal window (Info) lies over
+// it, whose keys close it and which keeps the mouse, and a screen reader's
+// presses, from the board.
+bool boardTakesInput(const QWidget* board);
 // Whether the board's keys act now. While the setup panel is open the keys
 // are the panel's (Enter presses START there), and the die and the offered
 // pieces take the mouse only. The key handler, the descriptions and the
 // offer marks' numbers all ask here, so none promises a key that does not act.
-bool boardKeysAct(const Hra& hra);
+bool boardKeysAct(const Hra& hra, const QWidget* board);
 
 // Sets a control's accessible name or description only when it changes, so
 // assistive technology hears of real changes only.

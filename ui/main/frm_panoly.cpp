@@ -321,7 +321,7 @@ void FrmPanoly::markOffer() {
         const bool offered = hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget);
         if (offered) {
             controls_.imgFig[k]->setPicture(pictures_.markedPiece(ownerOf(k)));
-            const bool keyActs = keyboardUsed_ && boardKeysAct(*hra_);
+            const bool keyActs = keyboardUsed_ && boardKeysAct(*hra_, this);
             marks.push_back({qpoint(hra_->board().piece(k).pos), keyActs ? pieceNumber(k) : 0});
         } else {
             controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
@@ -395,7 +395,7 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!boardKeysAct(*hra_) || behindInfo) {
+    if (!boardKeysAct(*hra_, this)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
@@ -426,6 +426,16 @@ void FrmPanoly::keyPressEvent(QKeyEvent* event) {
     else
         controls_.announcer->repeatLast();
     event->accept();
+}
+
+bool FrmPanoly::event(QEvent* event) {
+    // Info opens over the board or closes: what the board's controls promise,
+    // and the keys' numbers on the offered pieces, change with it.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        descriptions_->modalChanged();
+        markOffer();
+    }
+    return QMainWindow::event(event);
 }
 
 // A screen reader can trigger the menu's commands past the open Info window;

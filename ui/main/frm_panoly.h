@@ -54,6 +54,7 @@ protected:
     // the screen again.
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The game's view: a part of the board has changed.

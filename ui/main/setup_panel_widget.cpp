@@ -10,6 +10,7 @@
 
 #include "fresh_presses.h"
 #include "modal_guard.h"
+#include "name_box.h"
 #include "spoken_words.h"
 #include "window_font.h"
 #include "window_layout.h"
@@ -139,7 +140,7 @@ void SetupPanelWidget::build() {
             optionToggled(optPocetHracu[p], on, [this, p] { hra_.clickPlayerCount(p); });
         });
 
-        auto* txt = new QLineEdit(this);
+        auto* txt = new NameBox(this);
         place(txt, kNameBoxPlace[p], windowFont(11.25, false));
         paint(txt, kNameBoxColours[p]);
         // Whatever puts the text there (typing, pasting, a screen reader's or
@@ -164,7 +165,8 @@ void SetupPanelWidget::build() {
     for (int i = 0; i <= kPlayers; ++i) {
         // Captions come from the panel's state, with the names.
         optZacina[i] = option(QString(), kStarterOptionPlace[i], starterGroup, i, frmZacina);
-        optZacina[i]->setAccessibleDescription(QStringLiteral("Začíná"));
+        // Its frame, "Začíná", names what it chooses; a description saying
+        // it again would be read twice.
         connect(optZacina[i], &QRadioButton::toggled, this,
                 [this, i](bool on) { optionToggled(optZacina[i], on, [this, i] { hra_.clickStarter(i); }); });
     }

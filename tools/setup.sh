@@ -8,6 +8,7 @@
 #   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
 #               lines are tested), Xvfb with openbox and xprop, xset and
 #               xdotool (a key held down on a real X server), weston,
+#               Orca with the accessibility bus (what the screen reader says),
 #               Qt's Wayland and GTK platform plugins, the install
 #               check's validators, and hardening-check
 #   test-package  the package checks: lintian, gdb and what the package
@@ -43,6 +44,9 @@ x11-utils
 x11-xserver-utils
 xdotool
 weston
+orca
+at-spi2-core
+dbus
 qt6-wayland
 qt6-gtk-platformtheme
 desktop-file-utils

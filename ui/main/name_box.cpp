@@ -125,10 +125,28 @@ void NameBox::focusInEvent(QFocusEvent* event) {
     }
     QFocusEvent arrived(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&arrived);
-    QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
+    selectPending_ = true;
+    QMetaObject::invokeMethod(this, &NameBox::selectIfPending, Qt::QueuedConnection);
+}
+
+void NameBox::selectIfPending() {
+    if (!selectPending_) return;
+    selectPending_ = false;
+    selectAll();
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event) {
+    selectIfPending();
+    QLineEdit::keyPressEvent(event);
+}
+
+void NameBox::inputMethodEvent(QInputMethodEvent* event) {
+    selectIfPending();
+    QLineEdit::inputMethodEvent(event);
 }
 
 void NameBox::focusOutEvent(QFocusEvent* event) {
+    selectPending_ = false;
     // Qt's box deselects for every reason but a popup's.
     QFocusEvent left(event->type(), Qt::PopupFocusReason);
     QLineEdit::focusOutEvent(&left);

@@ -25,6 +25,13 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A key that comes before the selection is made still replaces the text.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void selectIfPending();
+    bool selectPending_ = false;
 };
 
 // The language every text of the game is in, as assistive technology names

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -38,6 +41,12 @@ TEST(KeyHolds, TellsAFreshPressFromARepeatOrABounce) {
         {"bounce", {{true, 1000, false}, {false, 1100, false}}, 1108, false, false},
         {"pressed again after a real release", {{true, 1000, false}, {false, 1100, false}}, 1250, false, true},
         {"flagged release keeps it down", {{true, 1000, false}, {false, 1500, true}}, 1500, false, false},
+        {"pressed again soon after its last press, however its release fell",
+         {{true, 1000, false}, {false, 1005, false}},
+         1060,
+         false,
+         false},
+        {"a quick double tap", {{true, 1000, false}, {false, 1060, false}}, 1130, false, true},
         {"no stamps: released and pressed", {{true, 0, false}, {false, 0, false}}, 0, false, true},
         {"no stamps: still down", {{true, 0, false}}, 0, false, false},
     };
@@ -53,6 +62,84 @@ TEST(KeyHolds, TellsAFreshPressFromARepeatOrABounce) {
         // Another key is its own.
         EXPECT_TRUE(holds.press(8, c.time, false)) << c.name;
     }
+}
+
+// The X server's own record: how many physical presses a stream of key
+// events is, as the server sends them with and without detectable
+// auto-repeat, bouncing or tapped twice.
+TEST(ServerKeys, CountsThePhysicalPresses) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<bool, std::uint32_t>> events;  // press?, server time
+        std::uint64_t presses;
+    };
+    const std::vector<Case> cases{
+        {"held, detectable auto-repeat", {{true, 0}, {true, 500}, {true, 533}, {true, 566}, {false, 600}}, 1},
+        {"held, release and press at one time",
+         {{true, 0}, {false, 500}, {true, 500}, {false, 533}, {true, 533}, {false, 700}},
+         1},
+        {"Enter twice 10 ms apart", {{true, 0}, {false, 1}, {true, 10}, {false, 11}}, 1},
+        {"Enter twice 20 ms apart", {{true, 0}, {false, 2}, {true, 20}, {false, 22}}, 1},
+        {"Enter twice 30 ms apart", {{true, 0}, {false, 3}, {true, 30}, {false, 33}}, 1},
+        {"a contact bouncing on release", {{true, 0}, {false, 80}, {true, 95}, {false, 97}}, 1},
+        {"a quick double tap", {{true, 0}, {false, 60}, {true, 150}, {false, 210}}, 2},
+        {"pressed, released, pressed a moment later", {{true, 0}, {false, 100}, {true, 400}}, 2},
+    };
+    for (const Case& c : cases) {
+        ServerKeys keys;
+        for (const auto& [press, time] : c.events) keys.record(65, press, 1000 + time);
+        EXPECT_EQ(keys.presses(65), c.presses) << c.name;
+        EXPECT_EQ(keys.presses(36), 0u) << c.name;
+    }
+}
+
+// While a screen reader watches the keys, Qt hands the program copies of
+// them, made after the reader's answer, without the server's time; Qt flags
+// some repeats and not others. Each physical press acts once, at the first
+// copy of it a handler asks about.
+TEST(FreshPressesOfTheServer, EachPhysicalPressActsOnceHoweverItsCopiesCome) {
+    QWindow window;  // where the copies arrive, as the program's window
+    ServerKeys& server = FreshPresses::instance().serverKeys();
+    constexpr quint32 kKey = 200;  // a key code no other test uses
+    std::uint32_t now = 50000;
+    const auto copy = [&](QEvent::Type type, bool flagged) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, kKey, 0, 0, QStringLiteral(" "), flagged);
+        QCoreApplication::sendEvent(&window, &event);
+        return FreshPresses::fresh(event);
+    };
+    server.record(kKey, true, now);
+    EXPECT_TRUE(copy(QEvent::KeyPress, false)) << "the press";
+    // The key held: the server repeats it, Qt flags some pairs and not others.
+    for (int i = 1; i <= 6; ++i) {
+        server.record(kKey, false, now + 500 + 40 * i);
+        server.record(kKey, true, now + 500 + 40 * i);
+        copy(QEvent::KeyRelease, i % 2 == 0);
+        EXPECT_FALSE(copy(QEvent::KeyPress, i % 2 == 0)) << "repeat " << i;
+    }
+    server.record(kKey, false, now + 1000);
+    EXPECT_FALSE(copy(QEvent::KeyRelease, false));
+    // Pressed again: a new press, once.
+    now += 2000;
+    server.record(kKey, true, now);
+    EXPECT_TRUE(copy(QEvent::KeyPress, false)) << "pressed again";
+    server.record(kKey, false, now + 2);
+    server.record(kKey, true, now + 20);  // bouncing
+    EXPECT_FALSE(copy(QEvent::KeyPress, false)) << "its bounce";
+    // One copy asked about twice on its way gets one answer.
+    server.record(kKey, false, now + 500);
+    server.record(kKey, true, now + 900);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, kKey, 0, 0, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&window, &event);
+    EXPECT_TRUE(FreshPresses::fresh(event));
+    EXPECT_TRUE(FreshPresses::fresh(event)) << "asked again";
+}
+
+// Lets the program run for `ms` as it runs for a player: waiting for events,
+// never sleeping past them.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 class KeyPresses : public testing::WindowFixture<> {
@@ -237,18 +324,42 @@ TEST_F(KeyPresses, AHeldSpaceOnARealX11ServerThrowsOnce) {
     const int before = events.throws;
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("space")}), 0);
     // A second and a half of the key held, the game's time running ten
-    // times faster: the die comes live again every few repeats.
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < 1500) {
-        QTest::qWait(10);
-        clock.advance(100);
-    }
+    // times faster: the die comes live again every few repeats. The program
+    // waits for events as it does when it runs (QTest::qWait would sleep
+    // between its rounds and let the server's events pile up, where Qt
+    // pairs a repeat's release with its press more easily).
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [this] { clock.advance(100); });
+    ticks.start(10);
+    runFor(1500);
+    ticks.stop();
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("space")}), 0);
     QTest::qWait(50);
     qApp->removeEventFilter(&presses);
     EXPECT_GT(presses.count, 10) << "the server repeated the key";
     EXPECT_EQ(events.throws, before + 1);
+}
+
+// Enter pressed twice 10, 20 and 30 ms apart on the open panel (a key
+// bouncing; nobody presses that fast) on a real X server: the game starts
+// once and nothing is thrown in it.
+TEST_F(KeyPresses, ABouncedEnterOnARealX11ServerStartsAndThrowsNothing) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const char* gap : {"10", "20", "30"}) {
+        SCOPED_TRACE(gap);
+        ui().mnuNovaHra->trigger();
+        ASSERT_TRUE(panel().isVisible());
+        const int throws = events.throws;
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"),
+                                                               QString::fromLatin1(gap), QStringLiteral("Return"),
+                                                               QStringLiteral("Return")}),
+                  0);
+        runFor(400);
+        EXPECT_FALSE(panel().isVisible()) << "the game started";
+        EXPECT_EQ(events.throws, throws) << "the bounce threw";
+    }
 }
 
 }  // namespace

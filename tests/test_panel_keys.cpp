@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 #include <qpa/qplatformtheme.h>
@@ -217,6 +218,52 @@ TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
             }
         }
         keyClick(Qt::Key_Escape);
+    }
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where Tab puts the keyboard on the panel's options and boxes, a player
+// sees it: the pixels the focus changes stand at least 3 : 1 between their
+// focused and unfocused colours (WCAG 2.2's focus appearance), all round
+// the control's caption or box, on the panel's own grab.
+TEST_F(PanelKeys, TheFocusRingStandsOutOnTheOptionsAndBoxes) {
+    ui().mnuNovaHra->trigger();
+    ASSERT_TRUE(panel().isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{panel().optPocetHracu[2], panel().chkPCHrac[1], panel().optZacina[1]}) {
+        SCOPED_TRACE(nameOf(w).toStdString());
+        // Tab reaches it, as a keyboard player moves there.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != w; ++i) keyClick(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        const QImage focused = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        keyClick(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), w);
+        const QImage unfocused = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(focused.size(), unfocused.size());
+        int changed = 0, clear = 0;
+        double best = 1;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x) {
+                const QRgb a = focused.pixel(x, y), b = unfocused.pixel(x, y);
+                if (a == b) continue;
+                ++changed;
+                if (contrast(a, b) >= 3.0) ++clear;
+                best = std::max(best, contrast(a, b));
+            }
+        // A ring round even the smallest of them, a box of about 13 pixels
+        // a side, has some 40 pixels.
+        EXPECT_GE(clear, 40) << changed << " pixels change with the focus, at most " << best << " : 1";
     }
 }
 

@@ -117,7 +117,25 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
 
 namespace panoly {
 
+void NameBox::showSelection(bool shown) {
+    QPalette p = palette();
+    if (shown) {
+        if (!highlight_.isValid()) return;
+        p.setColor(QPalette::Highlight, highlight_);
+        p.setColor(QPalette::HighlightedText, highlightedText_);
+        highlight_ = highlightedText_ = QColor();
+    } else {
+        if (highlight_.isValid()) return;
+        highlight_ = p.color(QPalette::Highlight);
+        highlightedText_ = p.color(QPalette::HighlightedText);
+        p.setColor(QPalette::Highlight, p.color(QPalette::Base));
+        p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
+    }
+    setPalette(p);
+}
+
 void NameBox::focusInEvent(QFocusEvent* event) {
+    showSelection(true);
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
         QLineEdit::focusInEvent(event);
@@ -150,6 +168,7 @@ void NameBox::focusOutEvent(QFocusEvent* event) {
     // Qt's box deselects for every reason but a popup's.
     QFocusEvent left(event->type(), Qt::PopupFocusReason);
     QLineEdit::focusOutEvent(&left);
+    showSelection(false);
 }
 
 }  // namespace panoly

@@ -9,8 +9,9 @@
 // Orca also speaks every change of a text's selection, wherever the
 // keyboard is: Qt's box would say "unselected" as Tab leaves it, and
 // "selected" for the next box before that box is even named. So a box keeps
-// its selection when the keyboard leaves, and selects its text on Tab once
-// the focus has arrived, where Orca reads it with the box.
+// its selection when the keyboard leaves (not shown: only the box with the
+// keyboard shows one), and selects its text on Tab once the focus has
+// arrived, where Orca reads it with the box.
 #pragma once
 
 #include <QLineEdit>
@@ -31,7 +32,10 @@ protected:
 
 private:
     void selectIfPending();
+    // Shows the selection in the highlight's colours, or in the box's own.
+    void showSelection(bool shown);
     bool selectPending_ = false;
+    QColor highlight_, highlightedText_;  // the highlight's colours, while hidden
 };
 
 // The language every text of the game is in, as assistive technology names

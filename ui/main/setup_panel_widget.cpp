@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <cmath>
@@ -38,17 +39,40 @@ constexpr std::array<const char*, 4> kCaptions{{"Jméno hráče:", "Počet hrá�
 constexpr std::array<const char*, 5> kCountCaptions{{"", "1 hráč", "2 hráči", "3 hráči", "4 hráči"}};
 // Name box backgrounds, lighter shades of the player colours.
 const std::array<QColor, 5> kNameBoxColours{{{}, {255, 255, 128}, {128, 255, 128}, {255, 128, 128}, {0, 255, 255}}};
+// The keyboard focus on an option or a box: dark blue, about 9 : 1 against
+// the panel's white.
+const QColor kFocusRing(0, 60, 160);
 
 // The desktop's style with every length it draws by (an option's circle, a
 // box's square, a frame, a margin) at the board's scale, so the panel's
-// controls show smaller as a whole, not cropped.
-class ScaledStyle : public QProxyStyle {
+// controls show smaller as a whole, not cropped; and a focus ring a
+// keyboard player sees on the panel's white: the desktop's own (a pale
+// tint, about 1.7 : 1 against white) as a solid dark line instead.
+class PanelStyle : public QProxyStyle {
 public:
-    ScaledStyle(double factor, QObject* owner) : factor_(factor) { setParent(owner); }
+    PanelStyle(double factor, QObject* owner) : factor_(factor) { setParent(owner); }
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int length = QProxyStyle::pixelMetric(metric, option, widget);
-        if (length <= 0) return length;
+        if (length <= 0 || factor_ == 1.0) return length;
         return std::max(1, static_cast<int>(std::lround(length * factor_)));
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Shown, as the desktop shows it, once the keyboard has moved the focus.
+        if (!(option->state & State_KeyboardFocusChange)) return;
+        painter->save();
+        QPen pen(kFocusRing);
+        pen.setWidthF(std::max(1.0, 2.0 * factor_));
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        const qreal half = pen.widthF() / 2;
+        painter->drawRect(QRectF(option->rect).adjusted(half, half, -half, -half));
+        painter->restore();
     }
 
 private:
@@ -78,8 +102,7 @@ void SetupPanelWidget::place(QWidget* control, Rect at, const QFont& font, Sized
 }
 
 void SetupPanelWidget::setScale(const BoardScale& scale) {
-    // The desktop's own style where the board shows at its size.
-    QStyle* style = scale.factor() == 1.0 ? nullptr : new ScaledStyle(scale.factor(), this);
+    QStyle* style = new PanelStyle(scale.factor(), this);
     for (const Placed& c : placed_) {
         if (style != style_) c.control->setStyle(style);
         c.control->setFont(scale.font(c.font));

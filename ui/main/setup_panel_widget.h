@@ -83,7 +83,7 @@ private:
     bool syncing_ = false;  // every part is being written at once
     std::vector<Placed> placed_;
     std::vector<QWidget*> tabChain_;  // the panel's controls in Tab order
-    QStyle* style_ = nullptr;  // the scaled style, while the board is smaller
+    QStyle* style_ = nullptr;  // the style at the board's scale, with its focus ring
 };
 
 }  // namespace panoly

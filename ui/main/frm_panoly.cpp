@@ -220,6 +220,10 @@ void FrmPanoly::buildBoard() {
     // when it rolls.
     controls_.imgKostka[0]->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(controls_.imgKostka[0], &ImageControl::clicked, this, [this] { hra_->clickDie(); });
+    // Tab reaches the die and the pieces while a person may use them (a
+    // disabled control is no Tab stop), so a screen reader reads them; their
+    // keys act from anywhere on the board all the same.
+    controls_.imgKostka[0]->setFocusPolicy(Qt::TabFocus);
     for (int face = 1; face <= 6; ++face) {
         controls_.imgKostka[face] = new ImageControl(face, {kDieSize, kDieSize}, controls_.boardWidget);
         controls_.imgKostka[face]->setPicture(pictures_.dieFace(face));
@@ -229,6 +233,7 @@ void FrmPanoly::buildBoard() {
         controls_.imgFig[k] = new ImageControl(k, {kPieceWidth, kPieceHeight}, controls_.boardWidget);
         controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
         connect(controls_.imgFig[k], &ImageControl::clicked, this, [this](int index) { hra_->clickPiece(index); });
+        controls_.imgFig[k]->setFocusPolicy(Qt::TabFocus);
     }
     for (int p = 1; p <= kPlayers; ++p) {
         auto* label = new NameLabel(controls_.boardWidget);

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 #include <qpa/qplatformtheme.h>
 #include <private/qguiapplication_p.h>
 
 #include "frm_panoly.h"
+#include "name_label.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "window_fixture.h"
@@ -221,19 +221,6 @@ TEST_F(PanelKeys, EveryEnabledControlIsATabStopAfterAnyPath) {
     }
 }
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(QRgb c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Where Tab puts the keyboard on the panel's options and boxes, a player
 // sees it: the pixels the focus changes stand at least 3 : 1 between their
 // focused and unfocused colours (WCAG 2.2's focus appearance), all round
@@ -258,8 +245,9 @@ TEST_F(PanelKeys, TheFocusRingStandsOutOnTheOptionsAndBoxes) {
                 const QRgb a = focused.pixel(x, y), b = unfocused.pixel(x, y);
                 if (a == b) continue;
                 ++changed;
-                if (contrast(a, b) >= 3.0) ++clear;
-                best = std::max(best, contrast(a, b));
+                const double ratio = NameLabel::contrast(QColor(a), QColor(b));
+                if (ratio >= 3.0) ++clear;
+                best = std::max(best, ratio);
             }
         // A ring round even the smallest of them, a box of about 13 pixels
         // a side, has some 40 pixels.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -299,9 +300,11 @@ TEST_F(KeyPresses, AHeldEscapeClosesThePanelOnce) {
     }
 }
 
-// Space held down on a real X server, which repeats it as its settings say
-// (`xset r on`): one throw however often the die comes live meanwhile. Runs
-// where ctest gives it an Xvfb of its own.
+// Space held on a real X server, which repeats it as its settings say
+// (`xset r on`), throws once however the die comes live again while it is
+// down: after the pauses of throws that cannot be used and at the next
+// person's turn, or after a 6 and the move it offered. Runs where ctest
+// gives it an Xvfb of its own.
 TEST_F(KeyPresses, AHeldSpaceOnARealX11ServerThrowsOnce) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
     ASSERT_EQ(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("on")}), 0);
@@ -310,34 +313,53 @@ TEST_F(KeyPresses, AHeldSpaceOnARealX11ServerThrowsOnce) {
               0);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    startByMouse(2);
-    rollTo(3);
-    // Counts what the server sends, so the test knows the key did repeat.
-    struct Presses : QObject {
-        int count = 0;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (o->isWindowType() && e->type() == QEvent::KeyPress) ++count;
-            return false;
+    // A second and a half of the key held, the game's time running ten times
+    // faster; `during` acts halfway. The program waits for events as it does
+    // when it runs (QTest::qWait would sleep between its rounds and let the
+    // server's events pile up, where Qt pairs a repeat's release with its
+    // press more easily). Returns how many presses the server sent.
+    const auto holdSpace = [this](const std::function<void()>& during) {
+        struct Presses : QObject {
+            int count = 0;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (o->isWindowType() && e->type() == QEvent::KeyPress) ++count;
+                return false;
+            }
+        } presses;
+        qApp->installEventFilter(&presses);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("space")}), 0);
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [this] { clock.advance(100); });
+        ticks.start(10);
+        runFor(700);
+        during();
+        runFor(800);
+        ticks.stop();
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("space")}), 0);
+        QTest::qWait(50);
+        qApp->removeEventFilter(&presses);
+        return presses.count;
+    };
+    for (const int face : {3, 6}) {
+        SCOPED_TRACE(face == 3 ? "three unusable throws and the next turn" : "a 6 and its move");
+        runFor(300);  // a person's pause before pressing the key again
+        startByMouse(2);
+        rollTo(face);
+        const int before = events.throws;
+        const int moves = events.moves;
+        const int sent = holdSpace([&] {
+            // The 6's piece moved with its key while Space stays down: the die
+            // comes live again for the same player.
+            if (face == 6) {
+                EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("1")}), 0);
+            }
+        });
+        EXPECT_GT(sent, 10) << "the server repeated the key";
+        EXPECT_EQ(events.throws, before + 1);
+        if (face == 6) {
+            EXPECT_EQ(events.moves, moves + 1) << "the 6's move";
         }
-    } presses;
-    qApp->installEventFilter(&presses);
-    const int before = events.throws;
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("space")}), 0);
-    // A second and a half of the key held, the game's time running ten
-    // times faster: the die comes live again every few repeats. The program
-    // waits for events as it does when it runs (QTest::qWait would sleep
-    // between its rounds and let the server's events pile up, where Qt
-    // pairs a repeat's release with its press more easily).
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [this] { clock.advance(100); });
-    ticks.start(10);
-    runFor(1500);
-    ticks.stop();
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("space")}), 0);
-    QTest::qWait(50);
-    qApp->removeEventFilter(&presses);
-    EXPECT_GT(presses.count, 10) << "the server repeated the key";
-    EXPECT_EQ(events.throws, before + 1);
+    }
 }
 
 // Enter pressed twice 10, 20 and 30 ms apart on the open panel (a key

@@ -61,6 +61,4 @@ void SpokenNews::tell(const QString& sentence) {
     item->show();
 }
 
-QString SpokenNews::newest() const { return newest_ < 0 ? QString() : items_[newest_]->sentence; }
-
 }  // namespace panoly

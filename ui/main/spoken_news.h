@@ -31,8 +31,6 @@ public:
 
     // Shows `sentence` as the newest notification.
     void tell(const QString& sentence);
-    // What the newest notification says.
-    QString newest() const;
 
     // Notifications taking turns: far more than can be told while Orca
     // reads one.

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +19,8 @@
 
 namespace panoly {
 namespace {
+
+using testing::runFor;
 
 using testing::PlatformKey;
 using testing::Repeat;
@@ -133,14 +134,6 @@ TEST(FreshPressesOfTheServer, EachPhysicalPressActsOnceHoweverItsCopiesCome) {
     QCoreApplication::sendEvent(&window, &event);
     EXPECT_TRUE(FreshPresses::fresh(event));
     EXPECT_TRUE(FreshPresses::fresh(event)) << "asked again";
-}
-
-// Lets the program run for `ms` as it runs for a player: waiting for events,
-// never sleeping past them.
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 class KeyPresses : public testing::WindowFixture<> {

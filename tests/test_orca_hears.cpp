@@ -1,20 +1,18 @@
 // What Orca, the screen reader Debian ships, says of the game: the judge of
 // "heard" is Orca's own log, not our reading of the accessibility bus.
-// tests/with_orca.sh runs Orca beside this program on an X server of its
-// own. OrcaPlay plays a table of the kinds of sentence with real keys
-// (XTEST, through xdotool) and writes down every sentence the game told and
-// when; once Orca has stopped, OrcaHeard reads Orca's log and fails when a
-// told sentence is not spoken, is spoken twice, comes out of order, comes
-// later than a second after it was told, or is spoken with words of Orca's
-// own around it. It also holds Orca's reading of a name box: the whole name,
-// asked for in Czech.
+// tests/with_orca.sh runs Orca beside this program on an X server and
+// accessibility bus of its own. OrcaPlay plays a table of the kinds of
+// sentence with real keys (XTEST, through xdotool) and writes down every
+// sentence the game told and when; once Orca has stopped, OrcaHeard reads
+// Orca's log and fails when a told sentence is not spoken, is spoken twice,
+// comes out of order, comes later than a second after it was told, or is
+// spoken with words of Orca's own around it. It also holds Orca's reading of
+// a name box: the whole name, asked for in Czech.
 #include <QAccessible>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 #include <QTextStream>
 #include <QTime>
 #include <QtGui/private/qguiapplication_p.h>
@@ -28,6 +26,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace panoly {
 namespace {
+
+using testing::runFor;
 
 // One sentence the game told: in which row, when (milliseconds since
 // midnight, local time, as Orca's log counts), and what.
@@ -63,15 +63,6 @@ void recordIfTold(QAccessibleEvent* e) {
     QTextStream(toldFile) << currentRow << '\t' << QTime::currentTime().msecsSinceStartOfDay() << '\t' << text << '\n';
     toldFile->flush();
     toldInRow << text;
-}
-
-// Lets the program run for `ms`, answering Orca's questions at once
-// (QTest::qWait sleeps between its rounds, and Orca asks many questions of
-// each event).
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 class OrcaPlay : public testing::WindowFixture<> {

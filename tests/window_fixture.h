@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +23,15 @@
 #include "virtual_clock.h"
 
 namespace panoly::testing {
+
+// Lets the program run for `ms` as it runs for a player: waiting for events
+// and answering each at once (QTest::qWait sleeps between its rounds, which
+// lets a real server's events pile up and keeps a screen reader waiting).
+inline void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // `Chance` is the window's random source: ChosenFace (the face the test
 // chooses, or the game's own generator for a whole game), or ScriptedRandom

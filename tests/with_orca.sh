@@ -1,37 +1,29 @@
 #!/bin/sh
 # Runs a test program beside Orca, the screen reader Debian ships, and then
-# lets the program judge what Orca said. On the X server this runs on
-# (tests/with_xvfb.sh gives one), in a D-Bus session and accessibility bus of
-# its own, Orca starts with its debug log, the program plays with
+# lets the program judge what Orca said. On the X server and accessibility
+# bus this runs on (tests/with_xvfb.sh and tests/with_a11y_bus.sh give
+# them), Orca starts with its debug log, the program plays with
 # `--gtest_filter=OrcaPlay.*` and writes what the game told, Orca stops (its
 # log complete), and the program runs again with
 # `--gtest_filter=OrcaHeard.*` to compare the two.
 #   with_orca.sh PROGRAM
-# Ends with status 77 (a skip to ctest) when Orca or the accessibility bus is
-# not installed; tools/setup.sh installs them.
+# Ends with status 77 (a skip to ctest) when Orca is not installed;
+# tools/setup.sh installs it.
 set -u
 if [ $# -ne 1 ]; then
     echo "usage: with_orca.sh PROGRAM" >&2
     exit 2
 fi
 program=$1
-for tool in orca dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIPPED: $tool is not installed (tools/setup.sh installs it)"
-        exit 77
-    fi
-done
-
-if [ "${PANOLY_IN_ORCA_SESSION:-}" != 1 ]; then
-    PANOLY_IN_ORCA_SESSION=1 exec dbus-run-session -- sh "$0" "$@"
+if ! command -v orca >/dev/null 2>&1; then
+    echo "SKIPPED: orca is not installed (tools/setup.sh installs it)"
+    exit 77
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/panoly-orca.XXXXXX") || exit 1
-bus=
 orca=
 cleanup() {
     [ -n "$orca" ] && kill "$orca" 2>/dev/null
-    [ -n "$bus" ] && kill "$bus" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -48,8 +40,6 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # started): on a machine without sound speech-dispatcher stalls, and Orca
 # with it, at the first key that interrupts speech.
 export SPEECHD_ADDRESS=unix_socket:/dev/null/speechd.sock
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus=$!
 orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
 # Orca writes its log in blocks, so it cannot say when it is ready: it is
@@ -67,7 +57,7 @@ until [ -s "$work/orca.log" ]; do
 done
 sleep 4
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PANOLY_TOLD="$work/told.txt" PANOLY_ORCA_LOG="$work/orca.log"
+export PANOLY_TOLD="$work/told.txt" PANOLY_ORCA_LOG="$work/orca.log"
 "$program" --gtest_filter='OrcaPlay.*'
 played=$?
 # Orca writes its log out as it stops; one that does not stop within ten

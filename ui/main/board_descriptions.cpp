@@ -54,13 +54,12 @@ void BoardDescriptions::describePiece(int k) {
         const int to = hra_.landingOf(k);
         if (to != 0) where += QStringLiteral(". Může táhnout %1").arg(moveFromTo(hra_.state().Pozice[k], to));
         // Behind a modal window the offer stands, but nothing takes it.
-        if (!boardTakesInput(controls_.boardWidget)) {
-        } else if (boardKeysAct(hra_, controls_.boardWidget))
+        if (boardKeysAct(hra_, controls_.boardWidget))
             where += QStringLiteral(". Lze táhnout: klepnutím nebo klávesou %1 (na české klávesnici %2) "
                                     "nebo %1 na numerické klávesnici")
                          .arg(number)
                          .arg(czechNumberRowKey(number));
-        else
+        else if (boardTakesInput(controls_.boardWidget))
             where += QStringLiteral(". Lze táhnout: klepnutím");
     }
     setAccessibleDescription(piece, where + u'.');

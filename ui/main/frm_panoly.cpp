@@ -8,13 +8,14 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <cmath>
 
 #include "board_keys.h"
 #include "frm_borvan.h"
 #include "fresh_presses.h"
 #include "modal_guard.h"
 #include "name_label.h"
+#include "name_placement.h"
+#include "name_tips.h"
 #include "spoken_words.h"
 #include "window_placement.h"
 #include "window_font.h"
@@ -28,10 +29,6 @@ namespace {
 const std::array<QColor, 5> kNameLabelColours{{{}, {255, 255, 0}, {0, 192, 0}, {255, 0, 0}, {0, 128, 128}}};
 
 QPoint qpoint(Point p) { return {p.x, p.y}; }
-
-// What lies right of each player's name on its row, in the board's pixels:
-// the next name (whose edge reaches left of it), or the window's edge.
-constexpr std::array<int, kPlayers + 1> kNameBounds{{0, kNameLabelPlace[2].x, kBoardSize, kBoardSize, kNameLabelPlace[3].x}};
 
 }  // namespace
 
@@ -59,6 +56,11 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     descriptions_ = std::make_unique<BoardDescriptions>(*hra_, controls_);
     controls_.announcer = new Announcer(*hra_, controls_.boardWidget);
     pointer_ = new BoardPointer(*hra_, controls_.boardWidget, controls_.imgKostka[0], controls_.imgFig);
+    std::array<NameLabel*, kPlayers + 1> names{};
+    for (int p = 1; p <= kPlayers; ++p) names[p] = static_cast<NameLabel*>(controls_.lblJmenoHrace[p]);  // made as one
+    new NameTips(controls_.boardWidget, names, controls_.imgKostka[0], controls_.imgFig,
+                 [this] { return static_cast<int>(hra_->state().NaTahu); },
+                 [this](int p) { return p <= hra_->state().PocetHracu && !covered(controls_.lblJmenoHrace[p]); });
     hra_->addListener(*descriptions_);
     hra_->addListener(*controls_.announcer);
 
@@ -119,44 +121,15 @@ void FrmPanoly::watchScreen(QScreen* screen) {
 void FrmPanoly::layOutBoard() {
     // The names' smallest letters and edges are worked out in device
     // pixels, for the ratio of the screen the window is on.
-    const qreal ratio = devicePixelRatioF();
-    laidOutForRatio_ = ratio;
+    laidOutForRatio_ = devicePixelRatioF();
     pictures_.setScale(scale_);
     controls_.boardWidget->setScale(scale_);
     controls_.imgKostka[0]->setFixedSize(scale_.size(kDieSize, kDieSize));
     controls_.imgKostka[0]->move(scale_.point(kDiePosition));
     for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->setFixedSize(scale_.size(kDieSize, kDieSize));
     for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->setFixedSize(scale_.size(kPieceWidth, kPieceHeight));
-    // A name stays large enough to read on the smallest board: as many
-    // device pixels high as 7.5 points at a ratio of 1.
-    QFont nameFont = scale_.font(windowFont(15, true));
-    nameFont.setPointSizeF(std::max(nameFont.pointSizeF(), NameLabel::kSmallestPoints / ratio));
-    // On a smaller board the edge keeps its width on the screen while the
-    // letters shrink: the letters stand a pixel further apart, so the edge
-    // between two of them is not lost in their rims.
-    if (scale_.factor() < 1.0) {
-        nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-        // Small letters snap to whole pixels, so their rim stays one pixel.
-        nameFont.setHintingPreference(QFont::PreferFullHinting);
-    }
-    for (int p = 1; p <= kPlayers; ++p) {
-        auto* label = static_cast<NameLabel*>(controls_.lblJmenoHrace[p]);  // made as one
-        label->setFont(nameFont);
-        label->setScale(scale_.factor());
-        // The name's edge, and the next name's, keep a pixel apart.
-        const bool beforeAName = kNameBounds[p] < kBoardSize;
-        const int edges = static_cast<int>(std::ceil(label->edge())) * (beforeAName ? 2 : 1) + 1;
-        label->setTextWidthLimit(scale_.length(kNameBounds[p]) - scale_.length(kNameLabelPlace[p].x) - edges);
-        label->fitText();
-        label->placeText(scale_.point(kNameLabelPlace[p]));
-        // On a shrunk board the name's smallest letters and its edge are
-        // larger than the board's share: the name rises to end above its
-        // player's yard, as far as the board's top allows, so it covers no
-        // head there.
-        const int yardTop = scale_.length(kZaklad[firstPiece(p)].y);
-        if (scale_.factor() < 1.0 && label->geometry().bottom() >= yardTop)
-            label->move(label->x(), std::max(0, yardTop - label->height()));
-    }
+    for (int p = 1; p <= kPlayers; ++p)
+        placeName(*static_cast<NameLabel*>(controls_.lblJmenoHrace[p]), p, scale_);  // made as one
     for (PictureBox* cover : {controls_.picUvod, controls_.picStupne[0]})
         cover->resize(scale_.size(kBoardSize, kBoardSize));
     for (int slot = 1; slot <= 3; ++slot)
@@ -239,7 +212,9 @@ void FrmPanoly::buildBoard() {
         auto* label = new NameLabel(controls_.boardWidget);
         // A name is shown as typed, never read as markup.
         label->setTextFormat(Qt::PlainText);
-        // A long name lies over pieces; a click on it goes to the piece under it.
+        // On the smallest boards a name's letters reach the heads in its
+        // yard; a click there goes to the piece under it. The board shows a
+        // shortened name whole (NameTips).
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, kNameLabelColours[p]);

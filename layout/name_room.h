@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "window_layout.h"
 
@@ -45,11 +46,32 @@ constexpr int tightestRun() {
     return run;
 }
 
+// How high `player`'s name may rise: the foot of the lowest ring or home
+// square above it within its room, or the board's top.
+constexpr int ceiling(int player) {
+    const Point name = kNameLabelPlace[player];
+    int top = 0;
+    const auto consider = [&](Point at) {
+        const bool above = at.y + kPieceHeight <= name.y;
+        const bool within = at.x < name.x + tightestRun() && at.x + kPieceWidth > name.x;
+        if (above && within) top = std::max(top, at.y + kPieceHeight);
+    };
+    for (int i = 1; i <= kRingSquares; ++i) consider(kTrasa[i]);
+    for (int i = 1; i <= kPieces; ++i) consider(kDomecek[i]);
+    return top;
+}
+
 }  // namespace detail
 
 // The room every name has, from its label's left to its far edge (the
 // letters' outline included), in the board's pixels.
 inline constexpr int kNameRoom = detail::tightestRun() - kNameGap;
 static_assert(kNameRoom > 100, "a name has room for a few letters in every corner");
+
+// The highest a name may rise where its letters would reach its yard, in
+// the board's pixels: under the squares above it, or at the board's top.
+inline constexpr std::array<int, kPlayers + 1> kNameCeiling{
+    {0, detail::ceiling(1), detail::ceiling(2), detail::ceiling(3), detail::ceiling(4)}};
+static_assert(kNameCeiling[1] == 0 && kNameCeiling[3] > 300, "the top names rise to the board's top, the bottom ones to the ring");
 
 }  // namespace panoly

@@ -16,6 +16,7 @@
 #include "image_compare.h"
 #include "label_contrast.h"
 #include "name_label.h"
+#include "name_room.h"
 #include "screen_change.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
@@ -146,9 +147,11 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
             QLabel* label = ui().lblJmenoHrace[p];
             ASSERT_TRUE(label->isVisible()) << p;
             // Above the player's yard, whose heads it would hide, where the
-            // board leaves room for it there.
+            // board leaves room for it there, under the squares above it.
             const int yardTop = ui().imgFig[firstPiece(p)]->y();
-            if (factor < 1.0 && label->height() <= yardTop) {
+            const int ceiling = window.boardScale().length(kNameCeiling[p]);
+            EXPECT_GE(label->y(), ceiling) << "player " << p;
+            if (factor < 1.0 && label->height() <= yardTop - ceiling) {
                 EXPECT_LT(label->geometry().bottom(), yardTop) << "player " << p;
             }
             const QRect area(label->geometry().topLeft() * ratio, label->geometry().size() * ratio);
@@ -161,6 +164,58 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
                         c.shareReaching(4.5), c.median());
         }
     }
+}
+
+// Letters under fourteen device pixels high are filled with hard edges, and
+// larger ones smoothly, whatever the screen's pixel ratio (ctest runs this at
+// 1, 2 and 3): the height counts in device pixels. Seen on the label's own
+// pixels: a smooth fill leaves, between the letters and their edge, pixels
+// of neither colour; a hard one none.
+TEST_F(BoardDrawing, NamesFillSmallLettersHardByTheirHeightInDevicePixels) {
+    startByMouse(4);
+    QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
+    const QRect geometry = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    int hard = 0, smooth = 0;
+    for (const double want : {1.0, 0.75, 0.6, 0.45, 0.3, BoardScale::kSmallest}) {
+        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, want == 1.0 ? 1.02 : want);
+        SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor() << " at ratio " << ratio);
+        for (int p = 1; p <= kPlayers; ++p) {
+            QLabel* label = ui().lblJmenoHrace[p];
+            label->show();  // the blink's state is no matter here
+            const QColor fill = label->palette().color(QPalette::WindowText);
+            const QColor edge = NameLabel::edgeFor(fill);
+            const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(drawn.width(), qRound(label->width() * ratio)) << "grabbed in device pixels";
+            // A blend of the letters' colour and the edge's, neither of them
+            // (the rim of the edge blends with the window behind instead).
+            const auto blend = [&](const QColor& c) {
+                const int d[3] = {edge.red() - fill.red(), edge.green() - fill.green(), edge.blue() - fill.blue()};
+                const int v[3] = {c.red() - fill.red(), c.green() - fill.green(), c.blue() - fill.blue()};
+                const int widest = std::abs(d[0]) >= std::max(std::abs(d[1]), std::abs(d[2])) ? 0 : std::abs(d[1]) >= std::abs(d[2]) ? 1 : 2;
+                const double t = double(v[widest]) / d[widest];
+                if (t <= 0.05 || t >= 0.95) return false;
+                for (int i = 0; i < 3; ++i)
+                    if (std::abs(v[i] - t * d[i]) > 4) return false;
+                return true;
+            };
+            int between = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (blend(drawn.pixelColor(x, y))) ++between;
+            const double letterPixels = QFontMetricsF(label->font()).height() * ratio;
+            if (letterPixels >= 14.0) {
+                EXPECT_GT(between, 0) << "player " << p << ": letters " << letterPixels << " device pixels high, filled smoothly";
+                ++smooth;
+            } else {
+                EXPECT_EQ(between, 0) << "player " << p << ": letters " << letterPixels << " device pixels high, filled hard";
+                ++hard;
+            }
+        }
+    }
+    EXPECT_GT(smooth, 0);
+    if (ratio < 3) EXPECT_GT(hard, 0) << "a board small enough for hard letters";
 }
 
 // The label keeps the place of its text: the edge grows it on every side.

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -25,6 +26,7 @@
 #include "scripted_random.h"
 #include "virtual_clock.h"
 #include "name_label.h"
+#include "name_room.h"
 #include "window_fixture.h"
 
 namespace panoly {
@@ -107,9 +109,10 @@ TEST(BoardKeys, EveryLayoutKeyIsReadByItsPlace) {
 
 // --- Long names -------------------------------------------------------------
 
-// Name labels lie over pieces and let every click through to them: whoever
-// is on turn, a piece offered under any player's long name moves on a click
-// at its centre and at its top edge, and shows the hand.
+// On the smallest board the names of the top corners, which rise no further
+// than the board's top, reach the heads of their yard's top row, and let
+// every click through to them: an offered piece under the long name moves
+// on a click at its centre and at its top edge, and shows the hand.
 class LongName : public Setups, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
@@ -122,36 +125,28 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
     }
     click(panel().optZacina[player]);
     click(panel().cmdStart);
+    QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
+    testing::resizeScreenForBoard(screen, screen->geometry(), window, *ui().boardWidget, BoardScale::kSmallest);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.boardScale().factor() < 0.3; }, 3000));
 
-    // The ring squares whose piece a label covers.
+    // The yard's pieces whose heads the name covers.
     std::vector<int> under;
-    for (int square = 1; square <= kRingSquares; ++square) {
-        const QRect piece(kTrasa[square].x, kTrasa[square].y, kPieceWidth, kPieceHeight);
-        for (int p = 1; p <= kPlayers; ++p)
-            if (ui().lblJmenoHrace[p]->geometry().intersects(piece)) {
-                under.push_back(square);
-                break;
-            }
-    }
-    ASSERT_GE(under.size(), 5u);
+    for (int k = firstPiece(player); k <= lastPiece(player); ++k)
+        if (ui().lblJmenoHrace[player]->geometry().intersects(ui().imgFig[k]->geometry())) under.push_back(k);
+    ASSERT_GE(under.size(), 2u);
     int tried = 0;
-    for (int square : under) {
+    for (int k : under) {
         for (const bool topEdge : {false, true}) {
             // A new game with the same names, the same player to start.
             ui().mnuNovaHra->trigger();
             click(panel().cmdStart);
-            const int k = firstPiece(player);
-            place(k, square);  // every label shows, as after the blink
-            rollTo(1);
+            rollTo(6);
             key(Qt::Key_Space);
-            ASSERT_TRUE(hra().personMayMove(k)) << "square " << square;
-            const QPoint inPiece(kPieceWidth / 2, topEdge ? 1 : kPieceHeight / 2);
+            ASSERT_TRUE(hra().personMayMove(k)) << "piece " << k;
+            const QPoint inPiece(ui().imgFig[k]->width() / 2, topEdge ? 1 : ui().imgFig[k]->height() / 2);
             const QPoint onBoard = ui().imgFig[k]->mapTo(ui().boardWidget, inPiece);
-            QLabel* label = nullptr;
-            for (int p = 1; p <= kPlayers; ++p)
-                if (ui().lblJmenoHrace[p]->isVisible() && ui().lblJmenoHrace[p]->geometry().contains(onBoard))
-                    label = ui().lblJmenoHrace[p];
-            if (label) ++tried;
+            if (ui().lblJmenoHrace[player]->geometry().contains(onBoard)) ++tried;
             // The pointer over it, as the mouse crossing into it sets it.
             QCursor::setPos(ui().boardWidget->mapToGlobal(onBoard));
             // Wayland lets no client place the pointer: Qt learns where it
@@ -160,17 +155,17 @@ TEST_P(LongName, LetsTheClickThroughToTheOfferedPieceUnderIt) {
                 QTest::mouseMove(window.windowHandle(), ui().boardWidget->mapTo(&window, onBoard));
             QEnterEvent enter(QPointF(inPiece), QPointF(onBoard), QPointF(ui().boardWidget->mapToGlobal(onBoard)));
             QApplication::sendEvent(ui().imgFig[k], &enter);
-            EXPECT_EQ(ui().boardWidget->cursor().shape(), Qt::PointingHandCursor) << "square " << square;
+            EXPECT_EQ(ui().boardWidget->cursor().shape(), Qt::PointingHandCursor) << "piece " << k;
             // A real click: the window finds the control under the mouse.
             const int before = events.moves;
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, ui().boardWidget->mapTo(&window, onBoard));
-            EXPECT_EQ(events.moves, before + 1) << "square " << square << (topEdge ? " top edge" : " centre");
+            EXPECT_EQ(events.moves, before + 1) << "piece " << k << (topEdge ? " top edge" : " centre");
         }
     }
-    EXPECT_GE(tried, 3) << "clicks that landed on a label";
+    EXPECT_GE(tried, 2) << "clicks that landed on the name";
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Range(1, kPlayers + 1));
+INSTANTIATE_TEST_SUITE_P(Players, LongName, ::testing::Values(1, 2));
 
 // Long names never cover each other nor leave the window, at every board
 // factor the fit can choose: a name that would reach its neighbour or the
@@ -219,6 +214,95 @@ TEST_F(Setups, LongNamesAreShortenedWhereTheyWouldCollide) {
     plain.setFont(ui().lblJmenoHrace[3]->font());
     plain.setContentsMargins(ui().lblJmenoHrace[3]->contentsMargins());
     EXPECT_EQ(ui().lblJmenoHrace[3]->size(), plain.sizeHint());
+}
+
+// Every name keeps to its own corner, on the board at its own size, on a
+// phone's and on smaller still: off every square a piece can stand on, the
+// window's edge and the other names, with the same room in all four
+// corners. Only on the smallest boards, where a name's letters stay large
+// enough to read, does it reach the heads in its yard.
+TEST_F(Setups, EveryNameKeepsToItsOwnCorner) {
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[4]);
+    for (int p = 1; p <= kPlayers; ++p) typeName(p, QString(40, QLatin1Char('W')));
+    click(panel().cmdStart);
+    QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
+    const QRect geometry = screen->geometry();
+    for (const double wanted : {1.0, 0.63, 0.45, 0.3}) {
+        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, wanted);
+        const BoardScale& scale = window.boardScale();
+        SCOPED_TRACE(scale.factor());
+        const auto places = [&](const auto& table, int from, int to) {
+            std::vector<QRect> out;
+            for (int i = from; i <= to; ++i) out.push_back(scale.rect(table[i].x, table[i].y, kPieceWidth, kPieceHeight));
+            return out;
+        };
+        std::vector<QRect> squares = places(kTrasa, 1, kRingSquares);
+        for (const QRect& home : places(kDomecek, 1, kPieces)) squares.push_back(home);
+        const std::vector<QRect> yards = places(kZaklad, 1, kPieces);
+        const int limit = static_cast<NameLabel*>(ui().lblJmenoHrace[1])->textWidthLimit();
+        for (int p = 1; p <= kPlayers; ++p) {
+            auto* label = static_cast<NameLabel*>(ui().lblJmenoHrace[p]);
+            const QRect at = label->geometry();
+            EXPECT_TRUE(label->shownText().endsWith(u'…')) << "player " << p;
+            EXPECT_EQ(label->textWidthLimit(), limit) << "player " << p << " has the room of the others";
+            for (const QRect& square : squares)
+                EXPECT_FALSE(at.intersects(square)) << "player " << p << " covers a square at " << square.x() << "," << square.y();
+            if (scale.factor() >= 0.5)
+                for (const QRect& slot : yards) EXPECT_FALSE(at.intersects(slot)) << "player " << p << " covers a yard slot";
+            EXPECT_GE(at.left(), scale.length(kNameGap) - 1) << "player " << p;
+            EXPECT_LE(at.right(), ui().boardWidget->width() - scale.length(kNameGap)) << "player " << p << " keeps off the edge";
+            for (int q = 1; q < p; ++q)
+                EXPECT_FALSE(at.intersects(ui().lblJmenoHrace[q]->geometry())) << "players " << q << " and " << p;
+        }
+    }
+}
+
+// A shortened name shows whole where a player looks for it, by the events a
+// hand makes: the mouse resting on it, a tap or a click on it, and the
+// keyboard coming to its player's die. A name that shows whole has no tip.
+TEST_F(Setups, AShortenedNameShowsWholeOnHoverTapAndKeyboard) {
+    const QString whole = QStringLiteral("Wolfgang Amadeus Mozart von Salzburg Wien");
+    ui().mnuNovaHra->trigger();
+    click(panel().optPocetHracu[2]);
+    typeName(1, whole);
+    typeName(2, QStringLiteral("Eva"));
+    click(panel().cmdStart);
+    ASSERT_NE(static_cast<NameLabel*>(ui().lblJmenoHrace[1])->shownText(), whole);
+    QApplication::setActiveWindow(&window);  // Qt shows tips in the active window
+    const auto centreOf = [&](QWidget* w) { return w->mapTo(&window, w->rect().center()); };
+    const auto tipShows = [&](const QString& text) {
+        return QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == text; }, 3000);
+    };
+    const auto tipGone = [&] { return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000); };
+
+    // The hand comes over the board to the name and rests there.
+    QTest::mouseMove(window.windowHandle(), centreOf(ui().imgKostka[0]));
+    QTest::mouseMove(window.windowHandle(), centreOf(ui().lblJmenoHrace[1]));
+    EXPECT_TRUE(tipShows(whole)) << "the mouse resting on the name";
+    QTest::mouseMove(window.windowHandle(), centreOf(ui().imgKostka[0]));
+    EXPECT_TRUE(tipGone()) << "the mouse leaving it";
+
+    QTest::mouseMove(window.windowHandle(), centreOf(ui().lblJmenoHrace[2]));
+    testing::runFor(1500);
+    EXPECT_FALSE(QToolTip::isVisible()) << "a whole name";
+
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    const QPoint onName = centreOf(ui().lblJmenoHrace[1]);
+    QTest::touchEvent(&window, finger.get()).press(0, onName, &window);
+    QTest::touchEvent(&window, finger.get()).release(0, onName, &window);
+    EXPECT_TRUE(tipShows(whole)) << "a tap on the name";
+    QToolTip::hideText();
+    ASSERT_TRUE(tipGone());
+
+    ASSERT_TRUE(hra().personMayThrow());
+    ui().boardWidget->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui().imgKostka[0]);
+    EXPECT_TRUE(tipShows(whole)) << "the keyboard on the die of the player on turn";
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(tipGone()) << "the keyboard going on";
 }
 
 // --- F2 and Enter -------------------------------------------------------------

@@ -45,6 +45,7 @@ public:
     // name shows shortened with "…", and whole in the tooltip (its
     // accessible name and every sentence say it whole).
     void setTextWidthLimit(int pixels);
+    int textWidthLimit() const { return limit_; }
     // The name as it shows, whole or shortened.
     QString shownText() const;
     // The label as large as the name as it shows, its tooltip with it; called

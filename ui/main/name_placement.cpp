@@ -27,19 +27,21 @@ QFont nameFont(const BoardScale& scale, double ratio) {
 void placeName(NameLabel& label, int player, const BoardScale& scale) {
     label.setFont(nameFont(scale, label.devicePixelRatioF()));
     label.setScale(scale.factor());
-    // The letters and their edge end within the name's room; a longer name
-    // shows shortened.
+    // The letters and their edge end within the name's room, the same in
+    // every corner; a longer name shows shortened.
     const Point place = kNameLabelPlace[player];
     const int edge = static_cast<int>(std::ceil(label.edge()));
-    label.setTextWidthLimit(scale.length(place.x + kNameRoom) - scale.length(place.x) - edge);
+    label.setTextWidthLimit(scale.length(kNameRoom) - edge);
     label.fitText();
     label.placeText(scale.point(place));
     // On a shrunk board the name's smallest letters and its edge are larger
     // than the board's share: the name rises to end above its player's
-    // yard, as far as the board's top allows, so it covers no head there.
+    // yard, so it covers no head there, but never onto the squares above
+    // it (on the smallest boards the heads of the yard's top row give way,
+    // and a click on them goes through the name).
     const int yardTop = scale.length(kZaklad[firstPiece(player)].y);
     if (scale.factor() < 1.0 && label.geometry().bottom() >= yardTop)
-        label.move(label.x(), std::max(0, yardTop - label.height()));
+        label.move(label.x(), std::max(scale.length(kNameCeiling[player]), yardTop - label.height()));
 }
 
 }  // namespace panoly

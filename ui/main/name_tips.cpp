@@ -54,6 +54,9 @@ bool NameTips::eventFilter(QObject* watched, QEvent* event) {
                 show(p, help->globalPos());
                 return true;
             }
+            // Off the name, onto a piece or the die: Qt asks again as soon
+            // as the mouse moves on under a tip, and the name's tip goes.
+            QToolTip::hideText();
         }
         // A tap or a click: shown as the finger or the button lifts, since
         // Qt takes every tip away as a button goes down or up. The release
@@ -71,7 +74,8 @@ bool NameTips::eventFilter(QObject* watched, QEvent* event) {
     // Qt takes every tip away as a key goes up, the Tab that came here
     // among them, so the tip comes back then; the release ends here, as
     // the window would take the tip away again.
-    const bool keyUp = event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    const bool keyUp = event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+                       static_cast<QWidget*>(watched)->hasFocus();
     if (event->type() == QEvent::FocusIn || keyUp) {
         int p = watched == die_ ? playerOnTurn_() : 0;
         for (int k = 1; k <= kPieces; ++k)

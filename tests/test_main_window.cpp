@@ -3,6 +3,7 @@
 // the menu can be used.
 #include <QApplication>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,10 +61,16 @@ TEST_P(StoredControl, HasItsStoredPlaceAndState) {
     const ControlCase& c = GetParam();
     QWidget* w = c.control(ui());
     ASSERT_NE(w, nullptr);
-    if (c.geometry.size().isEmpty())  // a caption's place is where its text begins
+    if (c.geometry.size().isEmpty()) {  // a caption's place is where its text begins
         EXPECT_EQ(w->contentsRect().topLeft() + w->pos(), c.geometry.topLeft());
-    else
+    } else if (qobject_cast<QRadioButton*>(w) && w->width() > c.geometry.width()) {
+        // An option whose caption the desktop's letters make wider than its
+        // place widens as far as the caption needs, and no further.
+        EXPECT_EQ(w->geometry().adjusted(0, 0, c.geometry.width() - w->width(), 0), c.geometry);
+        EXPECT_EQ(w->width(), w->sizeHint().width());
+    } else {
         EXPECT_EQ(w->geometry(), c.geometry);
+    }
     EXPECT_EQ(w->isVisibleTo(w->parentWidget()), c.visible);
     EXPECT_EQ(w->isEnabled(), c.enabled);
 }
@@ -130,12 +137,21 @@ TEST_F(MainWindow, CaptionsAndFonts) {
     struct FontCase { QWidget* w; double points; bool bold; };
     for (auto [w, points, bold] : {FontCase{ui().lblJmenoHrace[1], 15, true},
                                    FontCase{panel.lblPopisek[0], 11.25, true},
-                                   FontCase{panel.optPocetHracu[1], 11.25, false},
                                    FontCase{panel.txtJmenoHrace[1], 11.25, false},
                                    FontCase{panel.cmdStart, 9.75, false}, FontCase{&panel, 9.75, false}}) {
         EXPECT_EQ(w->font().family(), "Times New Roman");
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), points);
         EXPECT_EQ(w->font().bold(), bold);
+    }
+    // The counts' options lie 64 pixels apart: where the desktop's circle
+    // and letters need more, their letters shrink a little, all four alike,
+    // so each caption ends before the next circle.
+    for (int p = 1; p <= 4; ++p) {
+        const QFont font = panel.optPocetHracu[p]->font();
+        EXPECT_EQ(font.family(), "Times New Roman");
+        EXPECT_LE(font.pointSizeF(), 11.25);
+        EXPECT_GE(font.pointSizeF(), 11.25 * 0.85);
+        EXPECT_EQ(font.pointSizeF(), panel.optPocetHracu[1]->font().pointSizeF());
     }
     EXPECT_EQ(ui().lblJmenoHrace[2]->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_EQ(panel.txtJmenoHrace[4]->palette().color(QPalette::Base), QColor(0, 255, 255));

@@ -305,6 +305,45 @@ TEST_F(Setups, AShortenedNameShowsWholeOnHoverTapAndKeyboard) {
     EXPECT_TRUE(tipGone()) << "the keyboard going on";
 }
 
+// Every caption of the panel is whole at every size the board takes, and
+// ends before the next control on its row: scaled letters come out wider
+// than their scaled box where hinting rounds them up.
+TEST_F(Setups, EveryCaptionOfThePanelIsWholeAtEveryBoardSize) {
+    ui().mnuNovaHra->trigger();
+    QScreen* screen = window.screen();
+    const testing::ScreenRestored restored(screen);
+    const QRect geometry = screen->geometry();
+    const std::vector<std::pair<QWidget*, QString>> captions{
+        {panel().lblPopisek[0], QStringLiteral("Jméno hráče:")}, {panel().lblPopisek[1], QStringLiteral("Počet hráčů:")},
+        {panel().lblPopisek[2], QStringLiteral("PC:")},          {panel().lblPopisek[3], QStringLiteral("Začíná:")},
+        {panel().optPocetHracu[1], QStringLiteral("1 hráč")},    {panel().optPocetHracu[2], QStringLiteral("2 hráči")},
+        {panel().optPocetHracu[3], QStringLiteral("3 hráči")},   {panel().optPocetHracu[4], QStringLiteral("4 hráči")},
+        {panel().optZacina[0], QStringLiteral("náhodně")},       {panel().cmdStart, QStringLiteral("START")}};
+    for (const double wanted : {1.02, 0.93, 0.8, 0.63, 0.45}) {
+        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, wanted);
+        SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor() << " at ratio "
+                                          << screen->devicePixelRatio());
+        for (const auto& [control, caption] : captions) {
+            const std::string name = caption.toStdString();
+            const QString shown = qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
+                                                                  : qobject_cast<QAbstractButton*>(control)->text();
+            EXPECT_EQ(shown, caption) << "shown whole";
+            const int needs = qobject_cast<QPushButton*>(control)
+                                  ? control->fontMetrics().horizontalAdvance(caption)
+                                  : control->sizeHint().width();
+            EXPECT_LE(needs, control->width()) << name << " fits its box";
+            // Nothing of its row starts before the caption ends.
+            for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect o = other->geometry();
+                if (other == control || o.left() <= control->x() || o.top() > control->geometry().bottom() ||
+                    o.bottom() < control->y())
+                    continue;
+                EXPECT_LT(control->x() + needs - 1, o.left()) << name << " runs into " << other->metaObject()->className();
+            }
+        }
+    }
+}
+
 // --- F2 and Enter -------------------------------------------------------------
 
 TEST_F(Setups, F2OpensThePanelWithTheKeyboardInItAndEnterStarts) {

@@ -117,6 +117,57 @@ void SetupPanelWidget::setScale(const BoardScale& scale) {
     style_ = style;
     // The names shown shortened fit the options at their new size.
     showStarterCaptions();
+    fitCaptions(scale);
+}
+
+void SetupPanelWidget::fitCaptions(const BoardScale& scale) {
+    // A pixel of the board between a caption and the next control.
+    const int gap = std::max(1, scale.length(1));
+    for (const Placed& c : placed_) {
+        QWidget* w = c.control;
+        const bool named = std::find(optZacina.begin() + 1, optZacina.end(), w) != optZacina.end();
+        if (named || qobject_cast<QCheckBox*>(w) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+            continue;
+        int right = w->parentWidget()->width() - gap;
+        for (const Placed& other : placed_) {
+            const QRect o = other.control->geometry();
+            if (other.control == w || other.control->parentWidget() != w->parentWidget()) continue;
+            if (o.left() > w->x() && o.top() <= w->geometry().bottom() && o.bottom() >= w->y())
+                right = std::min(right, o.left() - gap);
+        }
+        const int room = right - w->x() + 1;
+        // What the caption needs: a label its text, an option its circle and
+        // text, a button its text within its frame.
+        const auto need = [w] {
+            if (auto* button = qobject_cast<QPushButton*>(w))
+                return button->fontMetrics().horizontalAdvance(button->text()) +
+                       2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+            return w->sizeHint().width();
+        };
+        const int fits = qobject_cast<QPushButton*>(w) ? w->width() : room;
+        QFont font = w->font();
+        for (int tries = 0; need() > fits && tries < 20; ++tries) {
+            font.setPointSizeF(font.pointSizeF() * 0.96);
+            w->setFont(font);
+        }
+        if (qobject_cast<QPushButton*>(w)) continue;  // its box is its place
+        if (c.sized == Sized::ByText)
+            w->adjustSize();
+        else if (need() > w->width())
+            w->resize(std::min(need(), room), w->height());
+    }
+    // The four counts read as one row: all in the letters of the tightest.
+    double points = optPocetHracu[1]->font().pointSizeF();
+    for (int p = 2; p <= kPlayers; ++p) points = std::min(points, optPocetHracu[p]->font().pointSizeF());
+    for (int p = 1; p <= kPlayers; ++p) {
+        QFont font = optPocetHracu[p]->font();
+        font.setPointSizeF(points);
+        optPocetHracu[p]->setFont(font);
+        // No wider than its caption needs in the letters it ends up with.
+        const int placed = scale.rect(kCountOptionPlace[p]).width();
+        optPocetHracu[p]->resize(std::max(placed, std::min(optPocetHracu[p]->sizeHint().width(), optPocetHracu[p]->width())),
+                                 optPocetHracu[p]->height());
+    }
 }
 
 SetupPanelWidget::SetupPanelWidget(Hra& hra, QWidget* parent) : QGroupBox(parent), hra_(hra) {
@@ -312,9 +363,10 @@ void SetupPanelWidget::showStarterCaptions() {
         look.initFrom(option);
         look.text = caption;
         // Where the style draws the caption, less a pixel on each side for
-        // the focus frame around it.
+        // the focus frame around it. "náhodně" is whole (fitCaptions).
         const int room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option).width() - 2;
-        const QString fitting = option->fontMetrics().elidedText(caption, Qt::ElideRight, std::max(room, 0));
+        const QString fitting =
+            i == 0 ? caption : option->fontMetrics().elidedText(caption, Qt::ElideRight, std::max(room, 0));
         // A name is shown as typed: an ampersand in it is no access key.
         QString shown = fitting;
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));

@@ -65,6 +65,13 @@ private:
     QRadioButton* option(const QString& caption, Rect at, QButtonGroup* group, int id, QWidget* container);
     void syncAll();
     void showStarterCaptions();
+    // Every caption of the panel whole at the board's scale, where letters
+    // scaled by a factor come out wider than the box scaled by it: a control
+    // widens into the free room up to the next control on its row (or its
+    // container's edge), and where that is not enough its letters shrink
+    // until the caption fits. The players' names in the starting options
+    // show shortened instead.
+    void fitCaptions(const BoardScale& scale);
     // Hands a person's input to the game, unless a modal window is open (a
     // screen reader's Press and Toggle reach a control past it); the
     // controls then show the panel's state again.

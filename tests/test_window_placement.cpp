@@ -5,12 +5,14 @@
 // screens that players have (1024 x 600 at scales 1 and 2, 1366 x 768 at
 // 1.25, 1920 x 1080 at 1, 1.75 and 2), there with a window manager that gives
 // the window a frame and a title bar, as players have one.
+#include <QApplication>
 #include <QMenuBar>
 #include <QPointingDevice>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -388,42 +390,73 @@ TEST_F(WindowOnItsScreen, TheScreenChangesUnderTheWindow) {
     }
 }
 
-// A phone: a 360 x 720 touch screen at the scale of its process (ctest runs
-// this at 2 and 3), every window shown whole. The board fits by its one
-// factor, and a tap does what a click does: on the menu, the panel's
-// controls, the die, and an offered piece where its mark is drawn.
+// A phone: a 360 x 720 touch screen in logical pixels, at the scale of its
+// process (ctest runs this at 2 and 3: 720 x 1440 and 1080 x 2160 device
+// pixels), every window shown whole. The board fits by its one factor, and
+// a tap does what a click does: on the menu, the panel's controls, the die,
+// and an offered piece where its mark is drawn. A whole game against the
+// computer goes to the podium by taps alone; Info opens inside the screen;
+// the options' dots and the boxes' ticks show; every caption shows whole.
 TEST_F(WindowOnItsScreen, OnAPhoneTheBoardFitsAndATapActsAsAClick) {
     QScreen* screen = window.screen();
     const testing::ScreenRestored restored(screen);
-    // 360 x 720 device pixels at the process's scale.
-    const double ratio = screen->devicePixelRatio();
-    testing::resizeScreen(screen, screen->geometry(), QSize(qRound(360 / ratio), qRound(720 / ratio)));
+    testing::resizeScreen(screen, screen->geometry(), QSize(360, 720));
     const QRect now = screen->availableGeometry();
     ASSERT_TRUE(QTest::qWaitFor([&] { return now.contains(window.frameGeometry()); }, 3000))
         << "the whole window on " << now.width() << "x" << now.height();
-    EXPECT_LT(window.boardScale().factor(), 1.0);
+    EXPECT_GT(window.boardScale().factor(), 0.55);
+    EXPECT_LT(window.boardScale().factor(), 0.7);
 
     // The test owns the touch screen it makes.
     const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    int taps = 0;
     const auto tap = [&](QWidget* w, QPoint at) {
         QTest::touchEvent(w->window(), finger.get()).press(0, w->mapTo(w->window(), at), w->window());
         QTest::touchEvent(w->window(), finger.get()).release(0, w->mapTo(w->window(), at), w->window());
         QCoreApplication::processEvents();
+        ++taps;
     };
     const auto tapMiddle = [&](QWidget* w) { tap(w, w->rect().center()); };
 
-    // Hra, Nová hra: the menu opens and its item acts on a tap.
+    // Info, from the menu bar: inside the screen, closed by a tap on it.
     QMenuBar* bar = window.menuBar();
+    QRect info;
+    QTimer::singleShot(300, [&] {
+        if (QWidget* open = QApplication::activeModalWidget()) {
+            info = open->frameGeometry();
+            tapMiddle(open);
+        }
+    });
+    tap(bar, bar->actionGeometry(ui().mnuInfo).center());
+    ASSERT_FALSE(info.isEmpty()) << "Info opens on a tap";
+    EXPECT_TRUE(now.contains(info)) << "Info at " << info.x() << "," << info.y() << " " << info.width() << "x" << info.height();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000)) << "Info closes on a tap";
+
+    // Hra, Nová hra: the menu opens inside the screen and its item acts on a tap.
     tap(bar, bar->actionGeometry(bar->actions().at(0)).center());
     QMenu* menu = bar->actions().at(0)->menu();
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "the menu opens on a tap";
+    EXPECT_TRUE(now.contains(menu->geometry())) << "the menu, its shortcut F2 with it";
+    EXPECT_GE(menu->width(), menu->sizeHint().width());
     tap(menu, menu->actionGeometry(ui().mnuNovaHra).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel().isVisible(); }, 2000)) << "New game on a tap";
+    EXPECT_EQ(panel().optZacina[0]->text(), QStringLiteral("náhodně"));
 
     tap(panel().optPocetHracu[2], QPoint(2, panel().optPocetHracu[2]->height() / 2));
     EXPECT_TRUE(panel().optPocetHracu[2]->isChecked());
     tap(panel().chkPCHrac[2], QPoint(2, panel().chkPCHrac[2]->height() / 2));
     EXPECT_TRUE(panel().chkPCHrac[2]->isChecked()) << "a box ticks on a tap";
+    // The dot and the tick show: a chosen option and a ticked box are
+    // darker inside than their unchosen neighbours, by a few device pixels.
+    const auto dark = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x) n += qGray(image.pixel(x, y)) < 96;
+        return n;
+    };
+    EXPECT_GE(dark(panel().chkPCHrac[2]) - dark(panel().chkPCHrac[1]), 4) << "the tick";
+    EXPECT_GE(dark(panel().optZacina[1]) - dark(panel().optZacina[2]), 4) << "the dot";
     tapMiddle(panel().cmdStart);
     ASSERT_FALSE(panel().isVisible()) << "START on a tap";
 
@@ -437,6 +470,27 @@ TEST_F(WindowOnItsScreen, OnAPhoneTheBoardFitsAndATapActsAsAClick) {
     ImageControl* piece = ui().imgFig[1];
     tap(piece, QPoint(piece->width() / 2, 1));
     EXPECT_EQ(events.lastMoved, 1) << "a tap on the mark moves the piece";
+
+    // The rest of the game by taps, on the game's own die.
+    playWithTheGamesOwnDie(7);
+    const std::int64_t started = clock.now();
+    const int tapsBefore = taps;
+    while (!hra().board().podiumVisible(0) && clock.now() - started < 4LL * 3600 * 1000) {
+        if (hra().personMayThrow()) {
+            tapMiddle(ui().imgKostka[0]);
+            continue;
+        }
+        int offered = 0;
+        for (int k = 1; k <= kPieces && !offered; ++k)
+            if (hra().personMayMove(k)) offered = k;
+        if (offered)
+            tap(ui().imgFig[offered], QPoint(ui().imgFig[offered]->width() / 2, 1));
+        else
+            clock.advance(kDieTickMs);
+    }
+    ASSERT_TRUE(hra().board().podiumVisible(0)) << "the game ends on the podium";
+    std::printf("phone game: %d taps, %.1f minutes of play\n", taps - tapsBefore,
+                double(clock.now() - started) / 60000.0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // FrmBorvan: the Info window's widgets, drawn from the animation's state.
 #include "frm_borvan.h"
 
+#include <algorithm>
+
 #include <QByteArrayView>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -135,8 +137,15 @@ void FrmBorvan::Form_Load(const QWidget* over) {
     QScreen* screen = over ? over->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) {
+        // Centred on the screen, and inside its available area where it
+        // fits there: on a small screen a panel or the screen's edge would
+        // hide part of it, and it moves in as far as it must; larger than
+        // the area, its top-left corner stays on it.
         const QRect g = screen->geometry();
-        move(g.x() + (g.width() - kWindowWidth) / 2, g.y() + (g.height() - kWindowHeight) / 2);
+        const QRect area = screen->availableGeometry();
+        const int x = g.x() + (g.width() - kWindowWidth) / 2, y = g.y() + (g.height() - kWindowHeight) / 2;
+        move(std::max(area.left(), std::min(x, area.right() + 1 - kWindowWidth)),
+             std::max(area.top(), std::min(y, area.bottom() + 1 - kWindowHeight)));
     }
     animation_.Form_Load();
 }

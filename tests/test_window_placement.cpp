@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The frame a window fits by: the reported one wherever there is one; none
+// on X11 without a window manager and on the offscreen platform; on Wayland
+// with no frame reported (the compositor draws it), a usual title bar above
+// and below, so centring with or without it keeps it on the screen.
+TEST(FrameToFit, AWaylandFrameNobodyReportsIsAUsualTitleBar) {
+    const QMargins openbox(1, 24, 1, 1), unseen(2, kUnseenTitleBar, 2, kUnseenTitleBar);
+    struct Case {
+        const char* platform;
+        QMargins reported, want;
+    } cases[] = {{"xcb", openbox, openbox},          {"xcb", QMargins(), QMargins()},
+                 {"offscreen", QMargins(), QMargins()}, {"wayland", QMargins(), unseen},
+                 {"wayland-egl", QMargins(), unseen},   {"wayland", QMargins(5, 38, 5, 5), QMargins(5, 38, 5, 5)}};
+    for (const Case& c : cases)
+        EXPECT_EQ(frameToFit(c.reported, QString::fromLatin1(c.platform)), c.want) << c.platform;
+}
+
 struct FitCase {
     const char* name;
     QRect available;

@@ -8,6 +8,7 @@
 #   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
 #               lines are tested), Xvfb with openbox and xprop, xset and
 #               xdotool (a key held down on a real X server), weston,
+#               sway (a compositor that draws the window's frame itself),
 #               Orca with the accessibility bus (what the screen reader says),
 #               Qt's Wayland and GTK platform plugins, the install
 #               check's validators, and hardening-check
@@ -44,6 +45,7 @@ x11-utils
 x11-xserver-utils
 xdotool
 weston
+sway
 orca
 at-spi2-core
 dbus

@@ -83,9 +83,10 @@ void FrmPanoly::fitToScreen(Placement placement) {
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     // Until the window manager frames the window its frame is unknown, and
-    // taken as none; once the frame comes, the window fits and opens
+    // taken as none (or, where a Wayland compositor draws it unseen, as a
+    // usual title bar); once the frame comes, the window fits and opens
     // centred again, with it.
-    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QMargins frame = frameToFit(window ? window->frameMargins() : QMargins(), QGuiApplication::platformName());
     if (frame != frameWhenPlaced_) placement = Placement::Centred;
     const QRect available = screen->availableGeometry();
     const BoardScale scale(

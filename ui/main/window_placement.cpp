@@ -25,4 +25,9 @@ double boardFactorToFit(const QRect& available, const QMargins& around, int boar
     return side >= board ? 1.0 : std::max(0, side) / static_cast<double>(board);
 }
 
+QMargins frameToFit(const QMargins& reported, const QString& platform) {
+    if (!reported.isNull() || !platform.startsWith(QLatin1String("wayland"))) return reported;
+    return {2, kUnseenTitleBar, 2, kUnseenTitleBar};
+}
+
 }  // namespace panoly

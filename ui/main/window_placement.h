@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace panoly {
 
@@ -27,5 +28,17 @@ QPoint positionInside(const QRect& available, const QRect& frame);
 // pixels: the window frame and, on top, the menu bar, neither of which
 // scales.
 double boardFactorToFit(const QRect& available, const QMargins& around, int board);
+
+// A title bar as the desktops that draw their own frame make it, with room
+// to spare: sway's is 25 pixels with its border, KWin's about 30.
+inline constexpr int kUnseenTitleBar = 32;
+
+// The window frame the window fits its screen with. X11 reports the window
+// manager's frame, and Qt's own decorations on Wayland report theirs. A
+// Wayland compositor that draws the frame itself (sway, KWin) reports none:
+// there the window leaves room for a usual title bar, above it and below it
+// alike, since the compositor centres the window with or without its title
+// bar. `platform` is Qt's platform name.
+QMargins frameToFit(const QMargins& reported, const QString& platform);
 
 }  // namespace panoly

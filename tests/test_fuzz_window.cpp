@@ -12,7 +12,9 @@
 // - a key or a screen reader's press acts exactly when the description of
 //   what it acts on promised it (while Info is open nothing behind it acts);
 // - the window lies inside its screen's work area;
-// - every name reads: letters and edge large enough at the pixel ratio.
+// - every name reads: letters and edge large enough at the pixel ratio;
+// - every name keeps to its corner, off the squares and inside the board,
+//   and shows whole in its tip where it is shortened.
 // Also: odd names are taken and shown as typed.
 #include <QAccessible>
 #include <QApplication>
@@ -208,6 +210,7 @@ public:
             if (window_.controls().lblJmenoHrace[p]->text() != shown(board.labelCaption(p)))
                 return "label " + std::to_string(p) + " does not show its name";
         if (std::string m = testing::unreadableName(window_); !m.empty()) return m;
+        if (std::string m = testing::misplacedName(window_); !m.empty()) return m;
         if (QScreen* screen = window_.screen(); screen && !screen->availableGeometry().contains(window_.frameGeometry()))
             return "the window runs off its screen's work area";
         return tabReachesEveryControl();

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -350,6 +351,35 @@ TEST(WindowOnScreensOfTwoRatios, NamesReadAfterAMoveToAScreenOfAnotherRatio) {
         ASSERT_EQ(window.boardScale().factor(), factor) << "the same board factor on both screens";
         EXPECT_EQ(testing::unreadableName(window), "") << (to == other ? "moved" : "moved back");
     }
+}
+
+// The window watches the screen it is on, and that one alone: moved to the
+// other screen, where it lies partly off the work area as the user left it,
+// a change of the first screen leaves it where it is.
+TEST(WindowOnScreensOfTwoRatios, TheWindowWatchesTheScreenItIsOnAlone) {
+    QScreen* first = QGuiApplication::primaryScreen();
+    QScreen* other = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != first) other = s;
+    if (!other) GTEST_SKIP() << "no second screen";
+    VirtualClock clock;
+    FrmPanoly window(clock);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.windowHandle()->setScreen(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == other; }, 3000));
+    QApplication::processEvents();
+    const QRect area = other->availableGeometry();
+    window.move(area.right() - window.frameGeometry().width() / 2, area.top());
+    QApplication::processEvents();
+    const QPoint left = window.pos();
+    ASSERT_FALSE(area.contains(window.frameGeometry())) << "partly off the screen, where the user put it";
+
+    const testing::ScreenRestored restored(first);
+    testing::changeScreen(first, first->geometry(), first->availableGeometry().adjusted(0, 20, 0, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(window.pos(), left) << "a change of the screen it left moves it";
+
 }
 
 // The screen the window is on changes under it: a new resolution, a panel

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QWindow>
 
 #include "board_keys.h"
 #include "frm_borvan.h"
@@ -16,8 +14,8 @@
 #include "name_label.h"
 #include "name_placement.h"
 #include "name_tips.h"
+#include "screen_fit.h"
 #include "spoken_words.h"
-#include "window_placement.h"
 #include "window_font.h"
 #include "window_layout.h"
 
@@ -49,6 +47,12 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // The board at the scale its screen holds: laid out again, and shown
+    // as the game stands, at each new scale or pixel ratio.
+    screenFit_ = new ScreenFit(*this, [this](const BoardScale&) {
+        layOutBoard();
+        syncAll();
+    });
     buildMenu();
     buildBoard();
     stackControls();
@@ -75,85 +79,23 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
 
     // The client area is the board, whatever the menu bar's height.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    fitToScreen(Placement::Centred);
-}
-
-void FrmPanoly::fitToScreen(Placement placement) {
-    const QWindow* window = windowHandle();
-    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    // Until the window manager frames the window its frame is unknown, and
-    // taken as none (or, where a Wayland compositor draws it unseen, as a
-    // usual title bar); once the frame comes, the window fits and opens
-    // centred again, with it.
-    const QMargins frame = frameToFit(window ? window->frameMargins() : QMargins(), QGuiApplication::platformName());
-    if (frame != frameWhenPlaced_) placement = Placement::Centred;
-    const QRect available = screen->availableGeometry();
-    const BoardScale scale(
-        boardFactorToFit(available, frame + QMargins(0, menuBar()->sizeHint().height(), 0, 0), kBoardSize));
-    // A new board factor, or the same board on a screen of another pixel
-    // ratio, where the names take the letters and edges that read there.
-    const bool newScale = scale != scale_;
-    if (newScale || devicePixelRatioF() != laidOutForRatio_) {
-        scale_ = scale;
-        layOutBoard();
-        syncAll();
-    }
-    if (newScale) placement = Placement::Centred;
-    if (placement == Placement::Kept) return;
-    adjustSize();
-    frameWhenPlaced_ = frame;
-    const QPoint to = placement == Placement::Centred ? windowPosition(available, frameGeometry().size())
-                                                      : positionInside(available, frameGeometry());
-    if (to != frameGeometry().topLeft()) move(to);
-}
-
-void FrmPanoly::watchScreen(QScreen* screen) {
-    for (QMetaObject::Connection* c : {&screenGeometry_, &screenArea_, &screenDpi_}) disconnect(*c);
-    if (!screen) return;
-    // A new resolution, a panel that comes or goes, a new scale: the window
-    // fits the screen again and stays on it.
-    const auto refit = [this] { fitToScreen(Placement::KeptInside); };
-    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, refit);
-    screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, refit);
-    screenDpi_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this, refit);
+    screenFit_->fit(ScreenFit::Placement::Centred);
 }
 
 void FrmPanoly::layOutBoard() {
-    // The names' smallest letters and edges are worked out in device
-    // pixels, for the ratio of the screen the window is on.
-    laidOutForRatio_ = devicePixelRatioF();
-    pictures_.setScale(scale_);
-    controls_.boardWidget->setScale(scale_);
-    controls_.imgKostka[0]->setFixedSize(scale_.size(kDieSize, kDieSize));
-    controls_.imgKostka[0]->move(scale_.point(kDiePosition));
-    for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->setFixedSize(scale_.size(kDieSize, kDieSize));
-    for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->setFixedSize(scale_.size(kPieceWidth, kPieceHeight));
+    pictures_.setScale(boardScale());
+    controls_.boardWidget->setScale(boardScale());
+    controls_.imgKostka[0]->setFixedSize(boardScale().size(kDieSize, kDieSize));
+    controls_.imgKostka[0]->move(boardScale().point(kDiePosition));
+    for (int face = 1; face <= 6; ++face) controls_.imgKostka[face]->setFixedSize(boardScale().size(kDieSize, kDieSize));
+    for (int k = 1; k <= kPieces; ++k) controls_.imgFig[k]->setFixedSize(boardScale().size(kPieceWidth, kPieceHeight));
     for (int p = 1; p <= kPlayers; ++p)
-        placeName(*static_cast<NameLabel*>(controls_.lblJmenoHrace[p]), p, scale_);  // made as one
+        placeName(*static_cast<NameLabel*>(controls_.lblJmenoHrace[p]), p, boardScale());  // made as one
     for (PictureBox* cover : {controls_.picUvod, controls_.picStupne[0]})
-        cover->resize(scale_.size(kBoardSize, kBoardSize));
+        cover->resize(boardScale().size(kBoardSize, kBoardSize));
     for (int slot = 1; slot <= 3; ++slot)
-        controls_.picStupne[slot]->setGeometry({scale_.point(kPodiumSlot[slot]), scale_.size(kPieceWidth, kPieceHeight)});
-    controls_.frmStartHry->setScale(scale_);
-}
-
-void FrmPanoly::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    fitToScreen(Placement::Kept);
-}
-
-void FrmPanoly::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!screenWatched_ && windowHandle()) {
-        screenWatched_ = true;
-        watchScreen(windowHandle()->screen());
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
-            watchScreen(screen);
-            fitToScreen(Placement::Kept);
-        });
-    }
-    fitToScreen(Placement::Kept);
+        controls_.picStupne[slot]->setGeometry({boardScale().point(kPodiumSlot[slot]), boardScale().size(kPieceWidth, kPieceHeight)});
+    controls_.frmStartHry->setScale(boardScale());
 }
 
 FrmPanoly::~FrmPanoly() {
@@ -316,7 +258,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
     switch (part) {
     case BoardPart::Piece: {
         const PieceImage& piece = model.piece(index);
-        controls_.imgFig[index]->move(scale_.point(piece.pos));
+        controls_.imgFig[index]->move(boardScale().point(piece.pos));
         controls_.imgFig[index]->setEnabled(piece.enabled);
         showPiece(index);
         descriptions_->describePiece(index);
@@ -349,14 +291,14 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
         break;
     }
     case BoardPart::Intro:
-        controls_.picUvod->move(scale_.point(model.introPos()));
+        controls_.picUvod->move(boardScale().point(model.introPos()));
         controls_.picUvod->setVisible(model.introVisible());
         if (!model.introVisible()) controls_.boardWidget->update();
         coverChanged();
         break;
     case BoardPart::Podium:
         if (index == 0) {
-            controls_.picStupne[0]->move(scale_.point(model.podiumPos()));
+            controls_.picStupne[0]->move(boardScale().point(model.podiumPos()));
         } else {
             const int player = model.slotPlayer(index);
             controls_.picStupne[index]->setPicture(player ? pictures_.piece(player) : PictureRef());

@@ -21,6 +21,7 @@
 #include "hra.h"
 #include "image_control.h"
 #include "picture_box.h"
+#include "screen_fit.h"
 #include "pictures.h"
 #include "setup_panel_widget.h"
 #include "timer.h"
@@ -42,7 +43,7 @@ public:
     const FrmPanolyControls& controls() const { return controls_; }
     Hra& hra() { return *hra_; }
     // The scale the board shows at on its screen.
-    const BoardScale& boardScale() const { return scale_; }
+    const BoardScale& boardScale() const { return screenFit_->scale(); }
 
 protected:
     // The board's keys, while the panel and the Info window are closed:
@@ -50,10 +51,6 @@ protected:
     // 1-4 move the player's first to fourth piece when it is offered, S reads
     // the whole situation and O the last announcement again.
     void keyPressEvent(QKeyEvent* event) override;
-    // The window's frame and screen become known, or change: the board fits
-    // the screen again.
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -67,18 +64,7 @@ private:
     void buildMenu();
     void buildBoard();
     void stackControls();
-    // Where the window goes when it fits its screen again: where it is
-    // (the user put it there), inside the screen's available area with the
-    // least move (the screen changed under it), or centred.
-    enum class Placement { Kept, KeptInside, Centred };
-    // The board at the largest scale, up to its own size, at which the whole
-    // window fits its screen's available area; a new scale or a new frame
-    // lays the board out again and centres the window.
-    void fitToScreen(Placement placement);
-    // The screen's size, available area and scale are watched on the
-    // screen the window is on.
-    void watchScreen(QScreen* screen);
-    // Every control of the board at its place and size at `scale_`, its
+    // Every control of the board at its place and size at `boardScale()`, its
     // pictures and fonts with it. The pieces, the intro and the podium move
     // where the game puts them (boardChanged).
     void layOutBoard();
@@ -106,11 +92,7 @@ private:
     std::unique_ptr<BoardDescriptions> descriptions_;
     BoardPointer* pointer_ = nullptr;     // child of the board
     bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
-    BoardScale scale_;
-    qreal laidOutForRatio_ = 0;  // the device pixel ratio the board was laid out for
-    QMargins frameWhenPlaced_;  // the window frame the window was last centred with
-    bool screenWatched_ = false;
-    QMetaObject::Connection screenGeometry_, screenArea_, screenDpi_;
+    ScreenFit* screenFit_ = nullptr;  // child of the window
 };
 
 }  // namespace panoly

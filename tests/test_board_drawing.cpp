@@ -215,7 +215,9 @@ TEST_F(BoardDrawing, NamesFillSmallLettersHardByTheirHeightInDevicePixels) {
         }
     }
     EXPECT_GT(smooth, 0);
-    if (ratio < 3) EXPECT_GT(hard, 0) << "a board small enough for hard letters";
+    if (ratio < 3) {
+        EXPECT_GT(hard, 0) << "a board small enough for hard letters";
+    }
 }
 
 // The label keeps the place of its text: the edge grows it on every side.

@@ -249,8 +249,9 @@ TEST_F(Setups, EveryNameKeepsToItsOwnCorner) {
             EXPECT_EQ(label->textWidthLimit(), limit) << "player " << p << " has the room of the others";
             for (const QRect& square : squares)
                 EXPECT_FALSE(at.intersects(square)) << "player " << p << " covers a square at " << square.x() << "," << square.y();
-            if (scale.factor() >= 0.5)
+            if (scale.factor() >= 0.5) {
                 for (const QRect& slot : yards) EXPECT_FALSE(at.intersects(slot)) << "player " << p << " covers a yard slot";
+            }
             EXPECT_GE(at.left(), scale.length(kNameGap) - 1) << "player " << p;
             EXPECT_LE(at.right(), ui().boardWidget->width() - scale.length(kNameGap)) << "player " << p << " keeps off the edge";
             for (int q = 1; q < p; ++q)

@@ -7,13 +7,15 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "board_keys.h"
+#include "board_covers.h"
+#include "board_keyboard.h"
 #include "frm_borvan.h"
 #include "fresh_presses.h"
 #include "modal_guard.h"
 #include "name_label.h"
 #include "name_placement.h"
 #include "name_tips.h"
+#include "offer_marks.h"
 #include "screen_fit.h"
 #include "spoken_words.h"
 #include "window_font.h"
@@ -65,6 +67,7 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     new NameTips(controls_.boardWidget, names, controls_.imgKostka[0], controls_.imgFig,
                  [this] { return static_cast<int>(hra_->state().NaTahu); },
                  [this](int p) { return p <= hra_->state().PocetHracu && !covered(controls_.lblJmenoHrace[p]); });
+    keyboard_ = std::make_unique<BoardKeyboard>(*hra_, *controls_.announcer, *this, [this] { markOffer(); });
     hra_->addListener(*descriptions_);
     hra_->addListener(*controls_.announcer);
 
@@ -208,20 +211,7 @@ void FrmPanoly::syncAll() {
 
 void FrmPanoly::Form_Load() { hra_->Form_Load(); }
 
-bool FrmPanoly::covered(const QWidget* w) const {
-    const Board& model = hra_->board();
-    // The intro and the podium cover the whole board: any part under them
-    // counts, so a long name that runs past them is covered all the same.
-    // An empty label has no area; its place decides.
-    const auto under = [w](const QWidget* cover) {
-        return cover->geometry().intersects(w->geometry()) || cover->geometry().contains(w->pos());
-    };
-    // The panel covers only what lies under it: a control it covers in part
-    // shows, and takes clicks, where it shows.
-    const auto wholly = [w](const QWidget* cover) { return cover->geometry().contains(w->geometry()); };
-    return (model.introVisible() && under(controls_.picUvod)) || (model.podiumVisible(0) && under(controls_.picStupne[0])) ||
-           (hra_->panel().visible() && wholly(controls_.frmStartHry));
-}
+bool FrmPanoly::covered(const QWidget* w) const { return coveredOnBoard(*w, *hra_, controls_); }
 
 void FrmPanoly::showPiece(int k) { controls_.imgFig[k]->setVisible(hra_->board().piece(k).visible && !covered(controls_.imgFig[k])); }
 
@@ -238,20 +228,7 @@ void FrmPanoly::coverChanged() {
     markOffer();
 }
 
-void FrmPanoly::markOffer() {
-    std::vector<OfferMark> marks;
-    for (int k = 1; k <= kPieces; ++k) {
-        const bool offered = hra_->personMayMove(k) && controls_.imgFig[k]->isVisibleTo(controls_.boardWidget);
-        if (offered) {
-            controls_.imgFig[k]->setPicture(pictures_.markedPiece(ownerOf(k)));
-            const bool keyActs = keyboardUsed_ && boardKeysAct(*hra_, this);
-            marks.push_back({qpoint(hra_->board().piece(k).pos), keyActs ? pieceNumber(k) : 0});
-        } else {
-            controls_.imgFig[k]->setPicture(pictures_.piece(ownerOf(k)));
-        }
-    }
-    controls_.boardWidget->setOfferMarks(std::move(marks));
-}
+void FrmPanoly::markOffer() { panoly::markOffer(*hra_, controls_, pictures_, keyboard_->used() && boardKeysAct(*hra_, this)); }
 
 void FrmPanoly::boardChanged(BoardPart part, int index) {
     const Board& model = hra_->board();
@@ -311,44 +288,7 @@ void FrmPanoly::boardChanged(BoardPart part, int index) {
 }
 
 void FrmPanoly::keyPressEvent(QKeyEvent* event) {
-    // Escape closes a panel opened by mistake; the game goes on as it was.
-    const bool behindInfo = blockedByModal(this);
-    if (hra_->panel().visible() && !behindInfo && event->key() == Qt::Key_Escape) {
-        if (FreshPresses::fresh(*event)) hra_->closePanel();
-        event->accept();
-        return;
-    }
-    if (!boardKeysAct(*hra_, this)) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    const KeyPress press = keyPressOf(*event);
-    const int pieceKey = pieceKeyNumber(press);
-    const SpeechKey speech = speechKeyOf(press);
-    if (!isThrowKey(press) && !pieceKey && speech == SpeechKey::None) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    // A held or bouncing key acts once: a throw or a move takes a fresh press.
-    if (!FreshPresses::fresh(*event)) {
-        event->accept();
-        return;
-    }
-    // The first key of the board brings the keys' numbers to the marks, also
-    // to those of the offer this key makes.
-    if (!keyboardUsed_) {
-        keyboardUsed_ = true;
-        markOffer();
-    }
-    if (isThrowKey(press))
-        hra_->clickDie();
-    else if (pieceKey)
-        hra_->clickPiece(hra_->pieceOfPlayerOnTurn(pieceKey));
-    else if (speech == SpeechKey::Situation)
-        controls_.announcer->readSituation();
-    else
-        controls_.announcer->repeatLast();
-    event->accept();
+    if (!keyboard_->press(*event)) QMainWindow::keyPressEvent(event);
 }
 
 bool FrmPanoly::event(QEvent* event) {

@@ -13,6 +13,7 @@
 
 #include "announcer.h"
 #include "board_descriptions.h"
+#include "board_keyboard.h"
 #include "board_pointer.h"
 #include "board_scale.h"
 #include "board_widget.h"
@@ -46,10 +47,7 @@ public:
     const BoardScale& boardScale() const { return screenFit_->scale(); }
 
 protected:
-    // The board's keys, while the panel and the Info window are closed:
-    // Space or Enter throws a live die, the number row's and the keypad's
-    // 1-4 move the player's first to fourth piece when it is offered, S reads
-    // the whole situation and O the last announcement again.
+    // The board's keys (BoardKeyboard); any other key goes to the window.
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -91,7 +89,7 @@ private:
     FrmPanolyControls controls_;
     std::unique_ptr<BoardDescriptions> descriptions_;
     BoardPointer* pointer_ = nullptr;     // child of the board
-    bool keyboardUsed_ = false;  // a key of the board has acted; the mouse never sets it
+    std::unique_ptr<BoardKeyboard> keyboard_;
     ScreenFit* screenFit_ = nullptr;  // child of the window
 };
 

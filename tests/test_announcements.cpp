@@ -297,8 +297,8 @@ TEST_F(Sentences, AskingAgain) {
               "základny na start; figurka 3 ze základny na start; figurka 4 ze základny na start. Petr: figurka 1 "
               "na poli 3, figurka 2 v základně, figurka 3 v základně, figurka 4 v základně.");
     key(Qt::Key_O, "o");
-    EXPECT_EQ(news(), ui().announcer->last());
-    EXPECT_FALSE(ui().announcer->last().isEmpty());
+    EXPECT_EQ(news(), window.announcer().last());
+    EXPECT_FALSE(window.announcer().last().isEmpty());
 }
 
 TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
@@ -307,7 +307,7 @@ TEST_F(Sentences, NothingIsBuiltWhileNoAssistiveTechnologyListens) {
     rollTo(6);
     key(Qt::Key_Space, " ");
     EXPECT_EQ(news(), "");
-    EXPECT_TRUE(ui().announcer->last().isEmpty());
+    EXPECT_TRUE(window.announcer().last().isEmpty());
 }
 
 // Every sentence says a name the same way whoever bears it: no verb form

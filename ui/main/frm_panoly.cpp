@@ -60,16 +60,16 @@ FrmPanoly::FrmPanoly(TimerDriver& timers, RandomSource* random, QWidget* parent)
     stackControls();
 
     descriptions_ = std::make_unique<BoardDescriptions>(*hra_, controls_);
-    controls_.announcer = new Announcer(*hra_, controls_.boardWidget);
+    announcer_ = new Announcer(*hra_, controls_.boardWidget);
     pointer_ = new BoardPointer(*hra_, controls_.boardWidget, controls_.imgKostka[0], controls_.imgFig);
     std::array<NameLabel*, kPlayers + 1> names{};
     for (int p = 1; p <= kPlayers; ++p) names[p] = static_cast<NameLabel*>(controls_.lblJmenoHrace[p]);  // made as one
     new NameTips(controls_.boardWidget, names, controls_.imgKostka[0], controls_.imgFig,
                  [this] { return static_cast<int>(hra_->state().NaTahu); },
                  [this](int p) { return p <= hra_->state().PocetHracu && !covered(controls_.lblJmenoHrace[p]); });
-    keyboard_ = std::make_unique<BoardKeyboard>(*hra_, *controls_.announcer, *this, [this] { markOffer(); });
+    keyboard_ = std::make_unique<BoardKeyboard>(*hra_, *announcer_, *this, [this] { markOffer(); });
     hra_->addListener(*descriptions_);
-    hra_->addListener(*controls_.announcer);
+    hra_->addListener(*announcer_);
 
     Form_Load();
     layOutBoard();
@@ -105,7 +105,7 @@ FrmPanoly::~FrmPanoly() {
     // The game must stop talking to the controls, and no tick may reach it.
     hra_->setBoardView(nullptr);
     hra_->setPanelView(nullptr);
-    hra_->removeListener(*controls_.announcer);
+    hra_->removeListener(*announcer_);
     hra_->removeListener(*descriptions_);
     hra_->mnuKonec_Click();
     // The controls refer to the game and to the picture cache, members that

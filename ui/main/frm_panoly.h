@@ -43,6 +43,8 @@ public:
     // the widgets it points to are live) and the game the window shows.
     const FrmPanolyControls& controls() const { return controls_; }
     Hra& hra() { return *hra_; }
+    // What the window tells a screen reader: each event in one sentence.
+    const Announcer& announcer() const { return *announcer_; }
     // The scale the board shows at on its screen.
     const BoardScale& boardScale() const { return screenFit_->scale(); }
 
@@ -89,6 +91,7 @@ private:
     FrmPanolyControls controls_;
     std::unique_ptr<BoardDescriptions> descriptions_;
     BoardPointer* pointer_ = nullptr;     // child of the board
+    Announcer* announcer_ = nullptr;  // child of the board: the sentences' status bar is on it
     std::unique_ptr<BoardKeyboard> keyboard_;
     ScreenFit* screenFit_ = nullptr;  // child of the window
 };

@@ -15,7 +15,6 @@ class QLabel;
 
 namespace panoly {
 
-class Announcer;
 class BoardWidget;
 class ImageControl;
 class PictureBox;
@@ -32,7 +31,6 @@ struct FrmPanolyControls {
     QAction* mnuNovaHra = nullptr;
     QAction* mnuKonec = nullptr;
     QAction* mnuInfo = nullptr;
-    Announcer* announcer = nullptr;                      // on the board, no control of its own
 };
 
 }  // namespace panoly

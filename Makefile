@@ -73,21 +73,25 @@ pictures: $(BUILD)/CMakeCache.txt
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
 
-# The release tarball, $(BUILD)/panoly-<version>.tar.xz, the same bytes from
-# the same sources; the Debian package's upstream tarball.
+# The release tarball, $(BUILD)/panoly-<version>.tar.xz, of HEAD (a checkout
+# with changes not committed is refused) or of the commit REV names (a tag,
+# a hash); the same commit gives the same bytes anywhere. The Debian
+# package's upstream tarball.
+REV ?=
 dist:
-	sh tools/dist.sh $(BUILD)
+	sh tools/dist.sh $(BUILD) $(REV)
 
 # The Debian source package, the game's package and its -dbgsym package,
 # made by dpkg-buildpackage in a copy of the sources, all in
-# $(BUILD)/package: the .orig.tar.xz (the tarball of `make dist`), the
+# $(BUILD)/package, of the same commit as `make dist` (HEAD, or REV): the
+# .orig.tar.xz (the tarball of `make dist`), the
 # .debian.tar.xz and the .dsc, panoly_<version>_<arch>.deb,
 # panoly-dbgsym_<version>_<arch>.deb and the .changes. No test or
 # benchmark is built there; nothing of $(BUILD)'s own build is used or
 # rebuilt.
 package:
 	sh tools/setup.sh package
-	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(BUILD)/package
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(if $(REV),--commit $(REV)) $(BUILD)/package
 
 clean:
 	rm -rf $(BUILD)

@@ -8,7 +8,7 @@ BUILD ?= build
 JOBS ?= 2
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build run test test-package test-sanitized bench pictures dist package clean
+.PHONY: all build run test test-package test-sanitized bench pictures dist package clean-room reprotest clean
 
 all: build
 
@@ -92,6 +92,22 @@ dist:
 package:
 	sh tools/setup.sh package
 	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(if $(REV),--commit $(REV)) $(BUILD)/package
+
+# The release (HEAD, or REV) as Debian's QA judges it, each step in a fresh
+# Debian 12 from the mirror (tools/clean-room.sh, a quarter of an hour;
+# run as a user with subordinate ids): the source package made there from
+# the release tarball, sbuild's build, lintian, piuparts and autopkgtest, all
+# of which must pass; everything in $(BUILD)/clean-room.
+clean-room:
+	sh tools/setup.sh clean-room
+	JOBS=$(JOBS) sh tools/clean-room.sh $(BUILD)/clean-room $(REV)
+
+# The release's .deb files the same under reprotest's variations
+# (tools/reprotest.sh, two builds of the game; PANOLY_REPROTEST_USER=user:group
+# for the user and group to vary), in $(BUILD)/reprotest.
+reprotest:
+	sh tools/setup.sh package reprotest
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/reprotest.sh $(BUILD)/reprotest $(REV)
 
 clean:
 	rm -rf $(BUILD)

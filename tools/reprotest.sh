@@ -1,0 +1,58 @@
+#!/bin/sh
+# Panoly's packages checked the way the reproducible-builds effort checks
+# Debian's: reprotest builds the source package of a release twice, the
+# second time under every variation it has (build path, time, time zone,
+# locale, umask, user and group, file order, kernel name, number of CPUs,
+# ASLR, home, host and domain name, PATH, environment), and the .deb files
+# must be the same, byte for byte; where they are not, diffoscope says how.
+#   tools/reprotest.sh OUT-DIR [COMMIT]
+# The source package is that of HEAD or COMMIT (tools/build-package.sh -S,
+# which refuses a checkout with changes not committed unless a commit is
+# named), built on this system; reprotest builds it in /tmp with the build
+# dependencies installed here (tools/setup.sh package reprotest). The
+# varied build runs as the user and group PANOLY_REPROTEST_USER names
+# (user:group), through sudo without a password (reprotest --print-sudoers
+# writes the rules); as root any user will do. Unset, the user and group do
+# not vary, and the run says so. Both builds use DEB_BUILD_OPTIONS (default
+# parallel=2). The source package, reprotest's log and both builds' .deb
+# files land in OUT-DIR.
+set -eu
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+    echo "usage: reprotest.sh OUT-DIR [COMMIT]" >&2
+    exit 2
+fi
+for tool in reprotest disorderfs faketime diffoscope dpkg-buildpackage; do
+    command -v "$tool" >/dev/null 2>&1 ||
+        { echo "reprotest.sh: $tool is missing (tools/setup.sh package reprotest installs it)" >&2; exit 1; }
+done
+source=$(cd "$(dirname "$0")/.." && pwd)
+rm -rf "$1"
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+start=$(date +%s)
+
+sh "$source/tools/build-package.sh" ${2:+--commit "$2"} "$out/source" -S >"$out/source.log" 2>&1 ||
+    { tail -20 "$out/source.log" >&2; echo "reprotest.sh: the source package failed (log: $out/source.log)" >&2; exit 1; }
+dsc=$(cd "$out/source" && ls panoly_*.dsc)
+# Only the source package goes to reprotest: not the tree it was made in.
+rm -rf "$out/source"/panoly-*/
+
+vary=+all
+if [ -n "${PANOLY_REPROTEST_USER:-}" ]; then
+    vary="$vary,user_group.available+=$PANOLY_REPROTEST_USER"
+else
+    vary="$vary,-user_group"
+    echo "reprotest.sh: PANOLY_REPROTEST_USER is unset: the user and group do not vary" >&2
+fi
+status=0
+(cd "$out/source" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} \
+    reprotest --verbosity=1 --vary="$vary" --store-dir="$out/builds" "$dsc" -- null) \
+    >"$out/reprotest.log" 2>&1 || status=$?
+# What varied, as reprotest reports it, and its verdict.
+grep -E 'will vary|variation|Reproduction|reproducible|differ' "$out/reprotest.log" | sort -u >&2 || true
+echo "reprotest.sh: took $(($(date +%s) - start)) s; log: $out/reprotest.log" >&2
+case $status in
+0) echo "reprotest.sh: the .deb files are the same under every variation" >&2 ;;
+*) echo "reprotest.sh: reprotest ended with status $status: not reproducible (log: $out/reprotest.log)" >&2 ;;
+esac
+exit $status

@@ -54,7 +54,7 @@ dist() {
 
 clean=$(dist "$repo" "$repo/build") || fail "dist.sh fails on a clean checkout: $(cat "$scratch/dist.err")"
 [ "$clean" = "$repo/build/panoly-1.1.tar.xz" ] || fail "the tarball is $clean"
-tar -tvJf "$clean" >"$scratch/clean.list"
+TZ=UTC0 tar -tvJf "$clean" >"$scratch/clean.list"
 tar -tJf "$clean" >"$scratch/clean.names"
 for name in CMakeLists.txt NEWS game/main.cpp tools/dist.sh tools/run.sh .gitignore; do
     grep -qx "panoly-1.1/$name" "$scratch/clean.names" || fail "the tarball lacks panoly-1.1/$name"

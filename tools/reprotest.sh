@@ -11,8 +11,9 @@
 # named), built on this system; reprotest builds it in /tmp with the build
 # dependencies installed here (tools/setup.sh package reprotest). The
 # varied build runs as the user and group PANOLY_REPROTEST_USER names
-# (user:group), through sudo without a password (reprotest --print-sudoers
-# writes the rules); as root any user will do. Unset, the user and group do
+# (user:group), through sudo without a password, and so does the change of
+# host name (reprotest --print-sudoers writes the rules); as root any user
+# will do. Unset, the user and group do
 # not vary, and the run says so. Both builds use DEB_BUILD_OPTIONS (default
 # parallel=2). The source package, reprotest's log and both builds' .deb
 # files land in OUT-DIR.
@@ -39,7 +40,9 @@ rm -rf "$out/source"/panoly-*/
 
 vary=+all
 if [ -n "${PANOLY_REPROTEST_USER:-}" ]; then
-    vary="$vary,user_group.available+=$PANOLY_REPROTEST_USER"
+    # Another user cannot change the host name in a namespace of its own:
+    # reprotest then does it through sudo too.
+    vary="$vary,user_group.available+=$PANOLY_REPROTEST_USER,domain_host.use_sudo=1"
 else
     vary="$vary,-user_group"
     echo "reprotest.sh: PANOLY_REPROTEST_USER is unset: the user and group do not vary" >&2
@@ -53,6 +56,7 @@ grep -E 'will vary|variation|Reproduction|reproducible|differ' "$out/reprotest.l
 echo "reprotest.sh: took $(($(date +%s) - start)) s; log: $out/reprotest.log" >&2
 case $status in
 0) echo "reprotest.sh: the .deb files are the same under every variation" >&2 ;;
-*) echo "reprotest.sh: reprotest ended with status $status: not reproducible (log: $out/reprotest.log)" >&2 ;;
+1) echo "reprotest.sh: the .deb files differ (diffoscope's report: $out/reprotest.log)" >&2 ;;
+*) echo "reprotest.sh: reprotest failed with status $status (log: $out/reprotest.log)" >&2 ;;
 esac
 exit $status

@@ -39,17 +39,34 @@ dsc=$(cd "$out/source" && ls panoly_*.dsc)
 rm -rf "$out/source"/panoly-*/
 
 vary=+all
+namespace=""
 if [ -n "${PANOLY_REPROTEST_USER:-}" ]; then
     # Another user cannot change the host name in a namespace of its own:
-    # reprotest then does it through sudo too.
+    # reprotest then does it through sudo too. It calls sudo -h localhost,
+    # which sudo refuses on a host of another name; as root, reprotest then
+    # runs in a UTS namespace of its own named localhost.
     vary="$vary,user_group.available+=$PANOLY_REPROTEST_USER,domain_host.use_sudo=1"
+    if [ "$(hostname)" != localhost ]; then
+        [ "$(id -u)" -eq 0 ] || {
+            echo "reprotest.sh: sudo refuses reprotest's 'sudo -h localhost' on host $(hostname); vary the user as root" >&2
+            exit 1
+        }
+        namespace=yes
+    fi
 else
     vary="$vary,-user_group"
     echo "reprotest.sh: PANOLY_REPROTEST_USER is unset: the user and group do not vary" >&2
 fi
+run() {
+    if [ -n "$namespace" ]; then
+        unshare --uts sh -c 'hostname localhost && exec "$@"' sh "$@"
+    else
+        "$@"
+    fi
+}
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2}"
 status=0
-(cd "$out/source" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} \
-    reprotest --verbosity=1 --vary="$vary" --store-dir="$out/builds" "$dsc" -- null) \
+(cd "$out/source" && run reprotest --verbosity=1 --vary="$vary" --store-dir="$out/builds" "$dsc" -- null) \
     >"$out/reprotest.log" 2>&1 || status=$?
 # What varied, as reprotest reports it, and its verdict.
 grep -E 'will vary|variation|Reproduction|reproducible|differ' "$out/reprotest.log" | sort -u >&2 || true

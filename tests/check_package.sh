@@ -151,18 +151,19 @@ sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 
 
 check_build_depends "$scratch/panoly-$upstream"
 
-# lintian warns on stderr when run as root, which is no tag; it ends with 1
-# on an error or a warning, with another status when it cannot check at
-# all, and fails the check then too. Every informational tag that stays is
-# explained in the README's packaging section.
+# lintian warns on stderr when run as root, which is no tag. Debian 12's
+# lintian ends with 2 both when a tag of --fail-on is found and when it
+# cannot check at all, so the tags it printed tell the two apart; either
+# fails the check. Every informational tag that stays is explained in the
+# README's packaging section.
 status=0
 lintian --pedantic --fail-on error,warning --tag-display-limit 0 \
     "$scratch/panoly_${version}_$arch.changes" >"$scratch/lintian.txt" 2>"$scratch/lintian.err" || status=$?
 cat "$scratch/lintian.txt"
-case $status in
-0) ;;
-1) fail "lintian reports errors or warnings" ;;
-*) cat "$scratch/lintian.err" >&2; fail "lintian failed to run (status $status)" ;;
-esac
+if [ $status -ne 0 ]; then
+    grep -q '^[EW]: ' "$scratch/lintian.txt" && fail "lintian reports errors or warnings"
+    cat "$scratch/lintian.err" >&2
+    fail "lintian failed to run (status $status)"
+fi
 rm -rf "$root"
 echo "$(basename "$deb"), $(basename "$dbgsym"), $(basename "$dsc"): ok"

@@ -167,7 +167,10 @@ rm -rf "$out/source"
 elapsed "the source package" "$step"
 
 # sbuild ends with success whatever lintian, piuparts and autopkgtest
-# found, so its log's verdicts are read. The tarballs hold no package
+# found, so its log's verdicts are read. sbuild names the distribution it
+# builds for, bookworm, in the .changes, where the changelog names unstable,
+# as an upload to Debian does: lintian's warning of that mismatch is about
+# this build, not the package, and is the one tag left out. The tarballs hold no package
 # lists, so autopkgtest updates its testbed first; piuparts gets the same
 # mirror and updates as the base systems.
 step=$(date +%s)
@@ -176,7 +179,7 @@ rm -rf "$out/autopkgtest"
 sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm --arch-any --arch-all \
     --no-source --jobs="${JOBS:-2}" --build-dir="$out" \
     --run-lintian --lintian-opt=--pedantic --lintian-opt=--fail-on=error,warning \
-    --lintian-opt=--tag-display-limit=0 \
+    --lintian-opt=--tag-display-limit=0 --lintian-opt=--suppress-tags=distribution-and-changes-mismatch \
     --run-piuparts $piuparts_root --piuparts-opt=--basetgz="$minbase" \
     --piuparts-opt=--distribution=bookworm --piuparts-opt=--mirror="$mirror main" \
     --piuparts-opt=--extra-repo="deb $mirror bookworm-updates main" \

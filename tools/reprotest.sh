@@ -32,12 +32,6 @@ mkdir -p "$1"
 out=$(cd "$1" && pwd)
 start=$(date +%s)
 
-sh "$source/tools/build-package.sh" ${2:+--commit "$2"} "$out/source" -S >"$out/source.log" 2>&1 ||
-    { tail -20 "$out/source.log" >&2; echo "reprotest.sh: the source package failed (log: $out/source.log)" >&2; exit 1; }
-dsc=$(cd "$out/source" && ls panoly_*.dsc)
-# Only the source package goes to reprotest: not the tree it was made in.
-rm -rf "$out/source"/panoly-*/
-
 vary=+all
 namespace=""
 if [ -n "${PANOLY_REPROTEST_USER:-}" ]; then
@@ -46,6 +40,12 @@ if [ -n "${PANOLY_REPROTEST_USER:-}" ]; then
     # which sudo refuses on a host of another name; as root, reprotest then
     # runs in a UTS namespace of its own named localhost.
     vary="$vary,user_group.available+=$PANOLY_REPROTEST_USER,domain_host.use_sudo=1"
+    # disorderfs then mounts as that user, which needs /dev/fuse open to all
+    # (as udev's rule for FUSE makes it).
+    [ -n "$(find /dev/fuse -perm -0006 2>/dev/null)" ] || {
+        echo "reprotest.sh: /dev/fuse is not open to other users, so disorderfs cannot mount as ${PANOLY_REPROTEST_USER%%:*} (chmod 0666 /dev/fuse)" >&2
+        exit 1
+    }
     if [ "$(hostname)" != localhost ]; then
         [ "$(id -u)" -eq 0 ] || {
             echo "reprotest.sh: sudo refuses reprotest's 'sudo -h localhost' on host $(hostname); vary the user as root" >&2
@@ -57,6 +57,12 @@ else
     vary="$vary,-user_group"
     echo "reprotest.sh: PANOLY_REPROTEST_USER is unset: the user and group do not vary" >&2
 fi
+sh "$source/tools/build-package.sh" ${2:+--commit "$2"} "$out/source" -S >"$out/source.log" 2>&1 ||
+    { tail -20 "$out/source.log" >&2; echo "reprotest.sh: the source package failed (log: $out/source.log)" >&2; exit 1; }
+dsc=$(cd "$out/source" && ls panoly_*.dsc)
+# Only the source package goes to reprotest: not the tree it was made in.
+rm -rf "$out/source"/panoly-*/
+
 run() {
     if [ -n "$namespace" ]; then
         unshare --uts sh -c 'hostname localhost && exec "$@"' sh "$@"

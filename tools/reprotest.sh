@@ -32,7 +32,9 @@ mkdir -p "$1"
 out=$(cd "$1" && pwd)
 start=$(date +%s)
 
-vary=+all
+# reprotest picks the time at random and may leave it as it is; a fixed
+# time more than a year ahead always varies it.
+vary="+all,time.faketimes+=+398days+5hours+17minutes"
 namespace=""
 if [ -n "${PANOLY_REPROTEST_USER:-}" ]; then
     # Another user cannot change the host name in a namespace of its own:

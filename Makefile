@@ -8,7 +8,7 @@ BUILD ?= build
 JOBS ?= 2
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build run test test-package test-sanitized bench pictures dist package clean
+.PHONY: all build run test test-package test-sanitized bench pictures dist package clean-room reprotest clean
 
 all: build
 
@@ -73,21 +73,41 @@ pictures: $(BUILD)/CMakeCache.txt
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
 
-# The release tarball, $(BUILD)/panoly-<version>.tar.xz, the same bytes from
-# the same sources; the Debian package's upstream tarball.
+# The release tarball, $(BUILD)/panoly-<version>.tar.xz, of HEAD (a checkout
+# with changes not committed is refused) or of the commit REV names (a tag,
+# a hash); the same commit gives the same bytes anywhere. The Debian
+# package's upstream tarball.
+REV ?=
 dist:
-	sh tools/dist.sh $(BUILD)
+	sh tools/dist.sh $(BUILD) $(REV)
 
 # The Debian source package, the game's package and its -dbgsym package,
 # made by dpkg-buildpackage in a copy of the sources, all in
-# $(BUILD)/package: the .orig.tar.xz (the tarball of `make dist`), the
+# $(BUILD)/package, of the same commit as `make dist` (HEAD, or REV): the
+# .orig.tar.xz (the tarball of `make dist`), the
 # .debian.tar.xz and the .dsc, panoly_<version>_<arch>.deb,
 # panoly-dbgsym_<version>_<arch>.deb and the .changes. No test or
 # benchmark is built there; nothing of $(BUILD)'s own build is used or
 # rebuilt.
 package:
 	sh tools/setup.sh package
-	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(BUILD)/package
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/build-package.sh $(if $(REV),--commit $(REV)) $(BUILD)/package
+
+# The release (HEAD, or REV) as Debian's QA judges it, each step in a fresh
+# Debian 12 from the mirror (tools/clean-room.sh, a quarter of an hour;
+# run as a user with subordinate ids): the source package made there from
+# the release tarball, sbuild's build, lintian, piuparts and autopkgtest, all
+# of which must pass; everything in $(BUILD)/clean-room.
+clean-room:
+	sh tools/setup.sh clean-room
+	JOBS=$(JOBS) sh tools/clean-room.sh $(BUILD)/clean-room $(REV)
+
+# The release's .deb files the same under reprotest's variations
+# (tools/reprotest.sh, two builds of the game; PANOLY_REPROTEST_USER=user:group
+# for the user and group to vary), in $(BUILD)/reprotest.
+reprotest:
+	sh tools/setup.sh package reprotest
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" sh tools/reprotest.sh $(BUILD)/reprotest $(REV)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Builds the Debian source and binary packages as `make package` does
 # (tools/build-package.sh: dpkg-buildpackage on the release tarball with
-# debian/ added) into a scratch folder and checks them: the source package's
+# debian/ added), but of the checkout as it stands, committed or not
+# (--worktree), into a scratch folder and checks them: the source package's
 # format and its two tarballs; that the build compiled the game alone and
 # drew the pictures it compiled in and the icons it installed, the same as
 # the committed ones; the package's name, control fields and file list; the program stripped, with its build id, its symbols in
 # panoly-dbgsym where gdb finds them; its hardening; lintian --pedantic on
-# the .changes (the .dsc, both packages) with no error and no warning; and
+# the .changes (the .dsc, both packages) with no error and no warning (and
+# no lintian is a failure); and
 # that the build read no file of a package that debian/control's
 # Build-Depends do not bring. The scratch folder stays for the reproducible
 # package check, which builds a second time and compares.
@@ -15,6 +17,9 @@ set -eu
 source=$(cd "$1" && pwd)
 scratch=$2
 . "$(dirname "$0")/package_check_common.sh"
+# The check is lintian's verdict among others: without lintian it fails,
+# before building anything.
+command -v lintian >/dev/null 2>&1 || fail "lintian is not installed (tools/setup.sh test-package installs it)"
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -146,22 +151,19 @@ sh "$(dirname "$0")/check_hardening.sh" "$program" "$debug_file" || [ $? -eq 77 
 
 check_build_depends "$scratch/panoly-$upstream"
 
-if command -v lintian >/dev/null 2>&1; then
-    # lintian warns on stderr when run as root, which is no tag; it ends
-    # with 1 on an error or a warning, with another status when it cannot
-    # check at all. Every informational tag that stays is explained in the
-    # README's packaging section.
-    status=0
-    lintian --pedantic --fail-on error,warning --tag-display-limit 0 \
-        "$scratch/panoly_${version}_$arch.changes" >"$scratch/lintian.txt" 2>"$scratch/lintian.err" || status=$?
-    cat "$scratch/lintian.txt"
-    case $status in
-    0) ;;
-    1) fail "lintian reports errors or warnings" ;;
-    *) cat "$scratch/lintian.err" >&2; fail "lintian failed to run (status $status)" ;;
-    esac
-else
-    echo "note: lintian is not installed; its check is left out"
+# lintian warns on stderr when run as root, which is no tag. Debian 12's
+# lintian ends with 2 both when a tag of --fail-on is found and when it
+# cannot check at all, so the tags it printed tell the two apart; either
+# fails the check. Every informational tag that stays is explained in the
+# README's packaging section.
+status=0
+lintian --pedantic --fail-on error,warning --tag-display-limit 0 \
+    "$scratch/panoly_${version}_$arch.changes" >"$scratch/lintian.txt" 2>"$scratch/lintian.err" || status=$?
+cat "$scratch/lintian.txt"
+if [ $status -ne 0 ]; then
+    grep -q '^[EW]: ' "$scratch/lintian.txt" && fail "lintian reports errors or warnings"
+    cat "$scratch/lintian.err" >&2
+    fail "lintian failed to run (status $status)"
 fi
 rm -rf "$root"
 echo "$(basename "$deb"), $(basename "$dbgsym"), $(basename "$dsc"): ok"

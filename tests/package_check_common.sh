@@ -11,10 +11,11 @@ fail() {
 }
 
 # build_package SOURCE OUT: the packages of SOURCE, as `make package` builds
-# them, in OUT; the log shown only when the build fails.
+# them but of the checkout as it stands, committed or not, in OUT; the log
+# shown only when the build fails.
 build_package() {
     DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} \
-        sh "$1/tools/build-package.sh" "$2" >"$2/build.log" 2>&1 ||
+        sh "$1/tools/build-package.sh" --worktree "$2" >"$2/build.log" 2>&1 ||
         { tail -60 "$2/build.log"; fail "dpkg-buildpackage failed on $1 (log: $2/build.log)"; }
 }
 

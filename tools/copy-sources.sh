@@ -1,6 +1,9 @@
 #!/bin/sh
-# Copies the sources to DEST: what git tracks or would track (ignored files
-# and build folders left out, files deleted but not yet committed too);
+# Copies the sources as they stand to DEST: what git tracks or would track
+# (ignored files and build folders left out, files deleted but not yet
+# committed too), committed or not, for the work in progress (the package
+# test, the clean room's `make run`); a release comes from a commit instead
+# (tools/dist.sh);
 # outside a git checkout, every file but the build folders and .git. With
 # PATHs, only what lies under them.
 #   tools/copy-sources.sh SOURCE DEST [PATH...]

@@ -3,7 +3,7 @@
 # there yet, after saying what it installs and why; does nothing when all is
 # there. Nothing else installs anything: a plain cmake configure or build
 # only reports what it misses.
-#   tools/setup.sh [build] [test] [test-package] [package] [bench] [pictures] [clean-room]
+#   tools/setup.sh [build] [test] [test-package] [package] [bench] [pictures] [clean-room] [reprotest]
 #   build       compiling and running the game: compiler, CMake, Qt base, fonts
 #   test        the tests: GoogleTest, Google Benchmark (the benchmarks' command
 #               lines are tested), Xvfb with openbox and xprop, xset and
@@ -18,8 +18,13 @@
 #               dependencies debian/control names
 #   bench       the benchmarks: Google Benchmark, Xvfb and xdotool
 #   pictures    the program that draws the pictures: Qt SVG
-#   clean-room  tools/clean-room.sh: sbuild, mmdebstrap, autopkgtest and
-#               uidmap (the ids its unshared builds run as)
+#   clean-room  tools/clean-room.sh: sbuild, mmdebstrap, autopkgtest,
+#               uidmap (the ids its unshared builds run as), piuparts and
+#               lintian (its verdict on the packages built there)
+#   reprotest   tools/reprotest.sh: reprotest with what its variations
+#               need (disorderfs for the file order, faketime for the time,
+#               locales-all for the locale, sudo for the user) and
+#               diffoscope-minimal for its report
 # At a terminal it asks before it installs; without one (CI) it installs
 # without asking. PANOLY_SETUP=yes installs without asking, PANOLY_SETUP=no
 # installs nothing and only says what is missing.
@@ -82,6 +87,16 @@ sbuild
 mmdebstrap
 autopkgtest
 uidmap
+piuparts
+lintian
+"
+reprotest="
+reprotest
+disorderfs
+faketime
+locales-all
+sudo
+diffoscope-minimal
 "
 
 [ $# -gt 0 ] || set -- build
@@ -95,8 +110,9 @@ for group in "$@"; do
     bench) wanted="$wanted $bench" ;;
     pictures) wanted="$wanted $pictures" ;;
     clean-room) wanted="$wanted $clean_room" ;;
+    reprotest) wanted="$wanted $reprotest" ;;
     *)
-        echo "setup.sh: unknown group '$group' (build, test, test-package, package, bench, pictures or clean-room)" >&2
+        echo "setup.sh: unknown group '$group' (build, test, test-package, package, bench, pictures, clean-room or reprotest)" >&2
         exit 2
         ;;
     esac

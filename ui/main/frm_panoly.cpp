@@ -188,7 +188,7 @@ FrmPanoly::~FrmPanoly() {
     hra_->setPanelView(nullptr);
     hra_->removeListener(*controls_.announcer);
     hra_->removeListener(*descriptions_);
-    hra_->mnuKonec_Click();
+    hra_->stopEveryTimer();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
     delete controls_.boardWidget;

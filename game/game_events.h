@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "geometry.h"
 
@@ -36,12 +37,15 @@ struct ThrowEvent {
     int hod = 0;
     int count = 0;  // offers[0..count-1], in the order of the pieces
     std::array<Offer, kPiecesPerPlayer> offers{};
-    // Bit k set for every piece k offered.
-    unsigned offered() const {
-        unsigned bits = 0;
-        for (int i = 0; i < count; ++i) bits |= 1u << offers[i].piece;
-        return bits;
-    }
+};
+
+// The players of a game as START seats them: how many take part, and each
+// one's name, as the name box gave it, and whether the computer plays them.
+// They stay so for the whole game, whatever the open panel's boxes say.
+struct Seats {
+    int players = 0;
+    std::array<std::string, kPlayers + 1> names{};  // 1..4
+    std::array<bool, kPlayers + 1> computer{};
 };
 
 // What happens in a game, told to every listener (the window's descriptions
@@ -49,6 +53,8 @@ struct ThrowEvent {
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
+    // START seats the new game's players; told just before started.
+    virtual void seated(const Seats& /*seats*/) {}
     virtual void started(int /*players*/, int /*first*/) {}
     virtual void thrown(const ThrowEvent& /*thrown*/) {}
     virtual void moved(const MoveEvent& /*move*/) {}
@@ -57,6 +63,8 @@ public:
     // the end of a pause, a throw again after a 6, the next player's turn,
     // or Escape giving back a die that New game stopped.
     virtual void dieLive(int /*player*/) {}
+    // The game is over: the places of players 1..4, 0 for the one who never
+    // finished (the last place) and for those not taking part.
     virtual void ended(const std::array<int, 4>& /*places*/) {}
     // New game opened the setup panel; the game behind it may go on.
     virtual void panelOpened() {}

@@ -26,16 +26,18 @@ void Hra::PripravHru() {
 }
 
 void Hra::attachTimers(TimerDriver& driver) {
-    for (Timer* t : {&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_, &tmrHraPC_}) driver.attach(*t);
+    for (Timer* t : everyTimer_) driver.attach(*t);
 }
 
-void Hra::mnuKonec_Click() {
-    for (Timer* t : {&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_, &tmrHraPC_}) t->stop();
+void Hra::stopEveryTimer() {
+    for (Timer* t : everyTimer_) t->stop();
 }
 
-void Hra::enter(const Position& at) {
-    mnuKonec_Click();
+std::string Hra::enter(const Position& at) {
+    if (std::string wrong = unplayable(at); !wrong.empty()) return wrong;
+    stopEveryTimer();
     state_ = at.state;
+    const unsigned offered = at.waiting == Position::Waiting::Move ? judgeThrow(state_).offered : 0;
     gameOver_ = false;
     heldByPanel_.reset();
     panelAsOpened_.reset();
@@ -46,7 +48,7 @@ void Hra::enter(const Position& at) {
     for (int j = 1; j <= kPieces; ++j) {
         board_.movePiece(j, pictureOf(j));
         board_.showPiece(j, j <= kPiecesPerPlayer * state_.PocetHracu);
-        board_.enablePiece(j, at.waiting == Position::Waiting::Move && (at.offered & (1u << j)) != 0);
+        board_.enablePiece(j, (offered & (1u << j)) != 0);
     }
     board_.enableDie(false);
     if (state_.Hod != 0) board_.showDieFace(state_.Hod);
@@ -69,6 +71,17 @@ void Hra::enter(const Position& at) {
         tmrCekaniKostky_.start();
         break;
     }
+    return "";
+}
+
+Seats Hra::seats() const {
+    Seats out;
+    out.players = state_.PocetHracu;
+    for (int p = 1; p <= kPlayers; ++p) {
+        out.names[p] = names_[p];
+        out.computer[p] = state_.Hraci[p][1] != 0;
+    }
+    return out;
 }
 
 void Hra::removeListener(GameEvents& listener) { std::erase(listeners_, &listener); }

@@ -19,35 +19,24 @@
 #include "geometry.h"
 #include "moves.h"
 #include "pace.h"
+#include "position.h"
 #include "setup_panel.h"
 #include "timer.h"
 
 namespace panoly {
 
-// A running game's position entered whole: the tests' one way to a
-// position (tests/game_door.h), checked there against the game's invariants.
-struct Position {
-    GameState state;
-    // What the player on turn waits for: a throw (the die rolls and its face,
-    // Hod, has ticked since it came live), the move of the offered pieces
-    // thrown with Hod, or the end of the pause after an unusable throw Hod.
-    enum class Waiting { Throw, Move, Pause } waiting = Waiting::Throw;
-    unsigned offered = 0;  // bit k for piece k, while waiting for the move
-};
-
-namespace testing {
-class GameDoor;
-}
-
 // One run of the game behind its wall: outside game/ it changes only through
 // its commands (the clicks, the panel's controls, START, New game, Escape,
-// End, the window's load step and the timers' ticks through their driver)
-// and is read through const views, so no view or tool can write it.
+// End, stopping every timer, entering a position it has checked, the
+// window's load step and the ticks it armed, delivered by its driver) and
+// is read through const views, so no view or tool can write it.
 class Hra {
 public:
     explicit Hra(RandomSource& random);
     Hra(const Hra&) = delete;
     Hra& operator=(const Hra&) = delete;
+
+    static constexpr std::size_t kTimers = 5;
 
     // What the game is, read-only.
     const GameState& state() const { return state_; }
@@ -58,13 +47,19 @@ public:
     const Timer& tmrCekaniKostky() const { return tmrCekaniKostky_; }
     const Timer& tmrPCKostka() const { return tmrPCKostka_; }
     const Timer& tmrHraPC() const { return tmrHraPC_; }
-    std::array<const Timer*, 5> timers() const {
-        return {&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_, &tmrHraPC_};
+    std::array<const Timer*, kTimers> timers() const {
+        std::array<const Timer*, kTimers> out{};
+        for (std::size_t i = 0; i < kTimers; ++i) out[i] = everyTimer_[i];
+        return out;
     }
 
     // The five timers tick through this driver from now on (Qt in the
-    // program, a VirtualClock in tests and panoly-shot).
+    // program, a VirtualClock in tests and panoly-shot). The driver holds
+    // handles only: it delivers the ticks of the timers the game armed.
     void attachTimers(TimerDriver& driver);
+    // Every timer stops, so no tick of this game runs until a command arms
+    // one again: End, a window going away, a test or tool done with a game.
+    void stopEveryTimer();
     // The views that draw the board and the panel hear of every change of
     // them; null for none.
     void setBoardView(BoardView* view) { board_.setView(view); }
@@ -88,7 +83,14 @@ public:
     // on exactly where New game held it.
     void closePanel();
     // End: every timer stops, so no tick of this game runs afterwards.
-    void mnuKonec_Click();
+    void mnuKonec_Click() { stopEveryTimer(); }
+
+    // Enters a running game's position whole, the panel closed and the
+    // pieces the throw offers offered, as a puzzle is set up from its
+    // description: refused, with the game left as it was, unless a game
+    // could stand there (unplayable, position.h). What was wrong, "" when
+    // it was entered. Nobody is told.
+    std::string enter(const Position& at);
 
     // What a person can do, with the controls' own behaviour in front of the
     // handlers: a disabled control takes no input, an option is selected and a
@@ -113,9 +115,8 @@ public:
     // when START began it, "hráč p" before the first game. The panel's edits
     // change the label at once but not this, until the next START.
     const std::string& playerName(int p) const { return names_[p]; }
-    // The player whose piece stands on ring square `position` (1..40), 0 for
-    // none.
-    int playerOn(int position) const { return panoly::playerOn(state_, position); }
+    // The running game's players as START seated them.
+    Seats seats() const;
 
     // Who may act on the board just now. Clicks, keys, the pointer, the
     // accessible texts and the computer's timers all ask here.
@@ -134,12 +135,6 @@ public:
     bool dieRolling() const { return tmrKostka_.running(); }
 
 private:
-    // Tests reach a position through one door of their own
-    // (tests/game_door.h), which checks the game's invariants after it.
-    friend class testing::GameDoor;
-    // The board, the timers and the state as a running game stands at the
-    // position, the panel closed; nobody is told.
-    void enter(const Position& at);
 
     // Module hra.
     void PripravHru();
@@ -218,6 +213,9 @@ private:
     Timer tmrCekaniKostky_{kPauseMs};
     Timer tmrPCKostka_{kComputerDelayMs};
     Timer tmrHraPC_{kComputerDelayMs};
+    // The one list of the game's timers.
+    const std::array<Timer*, kTimers> everyTimer_{&tmrKostka_, &tmrUrceniHrace_, &tmrCekaniKostky_, &tmrPCKostka_,
+                                                  &tmrHraPC_};
 };
 
 }  // namespace panoly

@@ -61,6 +61,10 @@ void Hra::cmdStart_Click() {
     for (int j = 4 * state_.PocetHracu + 1; j <= kPieces; ++j) board_.showPiece(j, false);
     state_.PocetHodu = 0;
     gameOver_ = false;
+    if (!listeners_.empty()) {
+        const Seats seated = seats();
+        tell([&seated](GameEvents& e) { e.seated(seated); });
+    }
     tell([this](GameEvents& e) { e.started(state_.PocetHracu, state_.NaTahu); });
     tmrUrceniHrace_.start();
     board_.showIntro(false);

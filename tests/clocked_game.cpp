@@ -24,7 +24,7 @@ sim::GameResult ClockedGame::play(int players, GameEvents* events) {
     while (!hra.gameOver() && clock.now() < sim::kGameLimitMs && clock.step()) {
     }
     const sim::GameResult result{clock.now(), hra.gameOver()};
-    hra.mnuKonec_Click();
+    hra.stopEveryTimer();
     clock_ = nullptr;
     return result;
 }

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "game_door.h"
+#include "position_builder.h"
 #include "game_invariants.h"
 #include "hra.h"
 #include "scripted_random.h"

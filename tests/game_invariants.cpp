@@ -68,7 +68,7 @@ std::string brokenInvariant(const Hra& hra) {
     if (players == 0) {
         // Before the first START: nothing can be played yet.
         if (offered != 0 || board.dieEnabled()) return "a control is live before the first game";
-        for (const Timer* t : {&hra.tmrKostka(), &hra.tmrUrceniHrace(), &hra.tmrCekaniKostky(), &hra.tmrPCKostka(), &hra.tmrHraPC()})
+        for (const Timer* t : hra.timers())
             if (t->running()) return "a timer runs before the first game";
         return "";
     }

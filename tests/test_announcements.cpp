@@ -383,6 +383,35 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
     EXPECT_EQ(ui().picStupne[0]->accessibleDescription(), places);
 }
 
+// A sentence tells what its event carried: the places the end told and the
+// players as START seated them, whatever the game behind says meanwhile.
+// Here the game runs on between Eliška and Petr, and the announcer hears
+// other events.
+TEST_F(Sentences, WhatIsSaidComesFromTheEventHeard) {
+    start();
+    news();
+    Announcer& announcer = *ui().announcer;
+    announcer.ended({2, 1, 0, 0});
+    EXPECT_EQ(news(), "Konec hry. 1. místo: Petr, 2. místo: Eliška.");
+
+    Seats seats;
+    seats.players = 3;
+    seats.names = {"", "Anna", "Bob", "Bob"};
+    seats.computer = {false, false, true, false};
+    announcer.seated(seats);
+    announcer.started(3, 2);
+    EXPECT_EQ(news(), "Nová hra: Anna, počítač Bob za zelené, Bob za červené. Začíná počítač Bob za zelené.");
+    ThrowEvent thrown;
+    thrown.player = 2;
+    thrown.hod = 6;
+    thrown.count = 1;
+    thrown.offers[0] = {5, 0, 11, 0};
+    announcer.thrown(thrown);
+    EXPECT_EQ(news(), "Bob za zelené hází 6.") << "a computer's offer is not read out";
+    announcer.ended({0, 1, 2, 0});
+    EXPECT_EQ(news(), "Konec hry. 1. místo: Bob za zelené, 2. místo: Bob za červené, 3. místo: Anna.");
+}
+
 // A home square is the owner's alone: another player on the same home
 // number is nobody to land on.
 TEST_F(Sentences, IntoTheHomeWhereAnotherPlayerHasThatHomeSquare) { intoTheHomeOnSquare2(true); }

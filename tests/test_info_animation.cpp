@@ -213,7 +213,9 @@ TEST_F(AnimationTest, TypesExactlyTheFirst300CharactersOneATick) {
     EXPECT_EQ(a.text(), "A");
     // 30 ticks in: line 1 and its CR LF, each break character a tick of its own.
     clock.advance(29 * 15);
-    EXPECT_EQ(a.text(), std::string(codeLines[0]) + "\r\n");
+    std::string line1 = codeLines[0];
+    line1 += "\r\n";
+    EXPECT_EQ(a.text(), line1);
     clock.advance(10000);
 
     const std::string& t = a.text();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "clocked_game.h"
+#include "game_invariants.h"
 #include "plain_game.h"
 #include "simulation.h"
 
@@ -132,6 +133,45 @@ TEST(Simulator, OfferedPiecesBelongToThePlayerOnTurn) {
             offered.ignore(1);
         }
     }
+}
+
+// Every move in the trace is one the board allows, as the pieces stand
+// when it is made (followed from the trace alone): the piece stands where
+// the move starts, the captured piece is the other player's that stood on
+// the square it ends on, and the flags are those its way round leaves
+// there. Captures and both flags turn up.
+TEST(Simulator, TheTraceTellsEachMoveWithItsCaptureAndFlags) {
+    int captures = 0, pres = 0, za7 = 0;
+    for (const std::uint64_t seed : {5ULL, 17ULL}) {
+        std::array<int, kPieces + 1> at{};
+        for (const Event& e : parse(trace(seed, 4, 3))) {
+            if (e.ev == "start") at = {};
+            if (e.ev != "move") continue;
+            const int piece = std::stoi(e.fields.at("piece")), from = std::stoi(e.fields.at("from"));
+            const int to = std::stoi(e.fields.at("to")), captured = std::stoi(e.fields.at("captured"));
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", piece " + std::to_string(piece) + " to " +
+                         std::to_string(to) + " at " + std::to_string(e.t));
+            ASSERT_EQ(at[piece], from);
+            int standing = 0;
+            for (int k = 1; k <= kPieces; ++k)
+                if (k != piece && to <= kRingSquares && at[k] == to) standing = k;
+            EXPECT_EQ(captured, standing);
+            if (standing != 0) {
+                EXPECT_NE(ownerOf(standing), ownerOf(piece));
+                at[standing] = 0;
+                ++captures;
+            }
+            at[piece] = to;
+            const testing::PieceFlags flags = testing::flagsAt(ownerOf(piece), to);
+            EXPECT_EQ(e.fields.at("pres"), flags.pres ? "true" : "false");
+            EXPECT_EQ(e.fields.at("za7"), flags.za7 ? "true" : "false");
+            pres += flags.pres;
+            za7 += flags.za7;
+        }
+    }
+    EXPECT_GT(captures, 0);
+    EXPECT_GT(pres, 0);
+    EXPECT_GT(za7, 0);
 }
 
 // Everything a listener hears, each with the virtual time it is told at.

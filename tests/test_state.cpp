@@ -18,7 +18,8 @@ TEST_F(StateTest, EverythingIsZeroBeforeTheFirstStart) {
 
 TEST_F(StateTest, StartResetsPiecesAndPlacesAndTakesThePlayersFromThePanel) {
     PositionBuilder at(4);
-    for (int k = 1; k <= kPieces; ++k) at.piece(k, k + 20);
+    // Players 1 and 2 home, the others' pieces on the ring.
+    for (int k = 1; k <= kPieces; ++k) at.piece(k, k <= 8 ? kHomeOffset + (k - 1) % 4 + 1 : k + 20);
     enter(at.finished(1, 4).finished(2, 3).computer(2).computer(4).onTurn(4).throwsBefore(2).throwing(5));
 
     const auto start = [this] {

@@ -7,7 +7,7 @@ add_library(panoly_test_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fuzz/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fuzz/headless_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fuzz/runner.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/game_door.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/position_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_invariants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plain_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scripted_random.cpp

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "handle_keeper.h"
 
 namespace panoly::testing {
 namespace {
@@ -426,6 +427,38 @@ TEST_P(HeldComputerMove, ComesASecondAfterEscape) {
 
 // 200 ms: the move timer still waits; 700 and 5000 ms: it ran out behind the panel.
 INSTANTIATE_TEST_SUITE_P(PanelOpenFor, HeldComputerMove, ::testing::Values(200, 700, 5000));
+
+}  // namespace
+}  // namespace panoly::testing
+
+namespace panoly::testing {
+namespace {
+
+// A driver holds handles to the game's timers, not the timers: whatever it
+// delivers, only the ticks the game armed run. On a person's turn the
+// computer's throw and move and the pause are not armed, so ticks
+// delivered to every timer, again and again, roll the die and blink the
+// name but throw nothing; on the computer's turn its throw is armed and the
+// same delivery throws.
+TEST_F(TimingTest, ADriverDeliversOnlyTheTicksTheGameArmed) {
+    start(2, {2});
+    HandleKeeper keeper;
+    hra.attachTimers(keeper);
+    random.push(rFor(4, 1, 5), 20);
+    for (int i = 0; i < 5; ++i) keeper.deliverEveryTick();
+    EXPECT_TRUE(rec.throws.empty()) << "a throw on a person's turn without a click";
+    EXPECT_TRUE(hra.personMayThrow());
+    EXPECT_EQ(brokenInvariant(hra), "");
+
+    hra.mnuNovaHra_Click();
+    hra.clickStarter(2);
+    hra.cmdStart_Click();
+    ASSERT_TRUE(hra.computerOnTurn());
+    keeper.deliverEveryTick();
+    ASSERT_EQ(rec.throws.size(), 1u) << "the computer's throw is armed";
+    EXPECT_EQ(rec.throws[0].player, 2);
+    EXPECT_EQ(brokenInvariant(hra), "");
+}
 
 }  // namespace
 }  // namespace panoly::testing

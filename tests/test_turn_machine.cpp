@@ -2,20 +2,27 @@
 // From every configuration of one to four players, each a person or the
 // computer, and from a few positions that reach every kind of throw (no
 // piece out, pieces blocked by their own, pieces that overshoot the home,
-// the last piece before home), every user action and every timer tick is
-// tried in every order up to a depth. The die's face and the computer's
-// choice of piece are branched on, not drawn. Every reachable state must keep
-// the invariants and have a way forward unless the game has ended on the
-// podium or the panel is open; a failure prints the path to the state.
+// the last piece before home), every user action (a throw, a click on any
+// piece, New game, every option and box of the open panel and a name typed
+// into it, START and Escape) and every timer tick is tried in every order up to a depth. An
+// edit of the panel changes nothing behind it and nothing behind it changes
+// the panel, so edits are tried right before the START or Escape that reads
+// them, which meets every order of them with the ticks. The die's face and
+// the computer's choice of piece are branched on, not drawn.
+// Every reachable state must keep the invariants and have a way forward
+// unless the game has ended on the podium or the panel is open; a failure
+// prints the path to the state. Each configuration of players is a test of
+// its own, so ctest runs them side by side.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <deque>
 #include <stdexcept>
 #include <set>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
 
-#include "game_door.h"
+#include "position_builder.h"
 #include "game_invariants.h"
 #include "hra.h"
 #include "scripted_random.h"
@@ -39,13 +46,28 @@ struct ChosenRandom final : RandomSource {
     }
 };
 
-enum class Op { Throw, Click, NewGame, Start, StartSwapped, Wait, WaitHalf };
+enum class Op { Throw, Click, NewGame, Start, StartSwapped, Escape, EditThenStart, EditThenEscape, Wait, WaitHalf };
+
+// An edit of the open panel: another number of players, another starting
+// option, a computer box ticked, a name typed, or the last player picked to
+// start and then one player fewer (a START the game refuses).
+enum Edit { kCount, kStarter, kBox, kName, kStarterThenFewer };
 
 struct Step {
     Op op;
-    int a = 0;  // face thrown, piece clicked, face for the computer's throw
-    int b = 0;  // piece the computer picks
+    int a = 0;  // face thrown, piece clicked, face for the computer's throw, the edit
+    int b = 0;  // piece the computer picks, the edit's option or box
 };
+
+std::string editText(int edit, int target) {
+    switch (edit) {
+    case kCount: return "pick " + std::to_string(target) + " players";
+    case kStarter: return "pick starter " + std::to_string(target);
+    case kBox: return "tick computer box " + std::to_string(target);
+    case kName: return "type a name into box " + std::to_string(target);
+    default: return "pick starter " + std::to_string(target) + ", then " + std::to_string(target - 1) + " players";
+    }
+}
 
 std::string describe(const Step& s) {
     switch (s.op) {
@@ -54,12 +76,35 @@ std::string describe(const Step& s) {
     case Op::NewGame: return "New game";
     case Op::Start: return "START";
     case Op::StartSwapped: return "START with the player on turn's computer box flipped";
+    case Op::Escape: return "Escape";
+    case Op::EditThenStart: return editText(s.a, s.b) + ", then START";
+    case Op::EditThenEscape: return editText(s.a, s.b) + ", then Escape";
     case Op::Wait: return "wait for the next one-shot tick (face " + std::to_string(s.a) + ", pick " +
                           std::to_string(s.b) + ")";
     case Op::WaitHalf: return "wait 500 ms (face " + std::to_string(s.a) + ", pick " + std::to_string(s.b) + ")";
     }
     return "?";
 }
+
+// A state's key: a few dozen bytes, kept without an allocation.
+struct Key {
+    std::array<char, 64> bytes{};
+    std::uint8_t size = 0;
+    std::string_view view() const { return {bytes.data(), size}; }
+    bool operator==(const Key& other) const { return view() == other.view(); }
+};
+struct KeyHash {
+    std::size_t operator()(const Key& k) const { return std::hash<std::string_view>{}(k.view()); }
+};
+
+// The steps from a root, kept without an allocation: the depth is small.
+struct Path {
+    std::array<Step, 12> steps{};
+    std::uint8_t size = 0;
+    const Step* begin() const { return steps.data(); }
+    const Step* end() const { return steps.data() + size; }
+    void push_back(const Step& s) { steps.at(size++) = s; }
+};
 
 struct Root {
     int players;
@@ -70,19 +115,26 @@ struct Root {
 constexpr int kLayouts = 3;
 
 
-// One game, rebuilt from its root and replayed step by step.
-class Machine {
+// One game, rebuilt from its root and replayed step by step. It listens to
+// the game for what decides Escape's outcome and is seen nowhere else:
+// whether the game went on behind the open panel.
+class Machine final : public GameEvents {
 public:
-    explicit Machine(const Root& root) : hra_(random_) {
+    explicit Machine(const Root& root, bool checkRoot = true) : hra_(random_) {
         hra_.attachTimers(clock_);
+        hra_.addListener(*this);
         hra_.mnuNovaHra_Click();
         hra_.clickPlayerCount(root.players);
         for (int p = 1; p <= kPlayers; ++p)
             if (root.computers >> (p - 1) & 1u) hra_.clickComputerBox(p);
         hra_.clickStarter(1);
         hra_.cmdStart_Click();
-        layOut(root);
+        layOut(root, checkRoot);
     }
+
+    // The game went on behind the panel: what New game held is forgotten.
+    void dieLive(int) override { held_ = 0; }
+    void thrown(const ThrowEvent&) override { held_ = 0; }
 
     Hra& hra() { return hra_; }
 
@@ -98,9 +150,28 @@ public:
             random_.die = rFor(3, 1, 5);
             break;
         case Op::Click: hra_.clickPiece(s.a); break;
-        case Op::NewGame: hra_.mnuNovaHra_Click(); break;
+        case Op::NewGame: {
+            // What Escape gives back: the die rolling or the offered pieces.
+            unsigned held = 1u | (hra_.dieRolling() ? 2u : 0u);
+            for (int k = 1; k <= kPieces; ++k)
+                if (hra_.board().piece(k).enabled) held |= 1u << (k + 1);
+            if (held_ == 0) held_ = held;
+            if (!hra_.panel().visible()) asOpened_ = panelValues();
+            hra_.mnuNovaHra_Click();
+            break;
+        }
         case Op::Start: hra_.cmdStart_Click(); break;
         case Op::StartSwapped: hra_.clickComputerBox(hra_.state().NaTahu); hra_.cmdStart_Click(); break;
+        case Op::Escape: hra_.closePanel(); held_ = 0; break;
+        case Op::EditThenStart:
+            edit(s.a, s.b);
+            hra_.cmdStart_Click();
+            break;
+        case Op::EditThenEscape:
+            edit(s.a, s.b);
+            hra_.closePanel();
+            held_ = 0;
+            break;
         case Op::Wait:
         case Op::WaitHalf: {
             random_.die = rFor(s.a, 1, 5);
@@ -120,58 +191,51 @@ public:
         }
     }
 
-    // Everything that decides what can happen next. The die's face counts
-    // only while it stands; the blink and the die's phase never matter.
-    std::string key() const {
+    // Everything that decides what can happen next, packed a byte a value.
+    // The die's face counts only while it stands; the blink and the die's
+    // phase never matter. While the panel is open, what Escape gives back
+    // counts too: what New game held and the panel as it found it.
+    Key key() const {
         const GameState& s = hra_.state();
-        std::string k;
-        auto put = [&k](int v) { k.push_back(static_cast<char>(v + 64)); };
-        for (int j = 1; j <= kPieces; ++j) {
-            put(s.Pozice[j]);
-            put(s.PresCtyricet[j] * 2 + s.ZaSedmou[j]);
-            put(hra_.board().piece(j).enabled);
-        }
+        const Board& board = hra_.board();
+        const SetupPanel& panel = hra_.panel();
+        Key k;
+        auto put = [&k](int v) { k.bytes[k.size++] = static_cast<char>(v); };
+        for (int j = 1; j <= kPieces; ++j)
+            put(s.Pozice[j] | (s.PresCtyricet[j] & 64) | (s.ZaSedmou[j] & 128));
+        unsigned offered = 0;
+        for (int j = 1; j <= kPieces; ++j)
+            if (board.piece(j).enabled) offered |= 1u << j;
+        put(static_cast<int>(offered >> 1));
+        put(static_cast<int>(offered >> 9));
         for (int p = 1; p <= kPlayers; ++p) put(s.Hraci[p][0] * 2 + s.Hraci[p][1]);
-        put(s.PocetHracu);
-        put(s.NaTahu);
+        put(s.PocetHracu * 8 + s.NaTahu);
         put(hra_.tmrKostka().running() ? 0 : s.Hod);
         put(s.PocetHodu);
-        put(hra_.board().dieEnabled());
-        put(hra_.panel().visible());
-        for (int p = 1; p <= kPlayers; ++p) put(hra_.panel().computer(p));
-        put(hra_.gameOver());
-        put(hra_.tmrKostka().running());
+        put(board.dieEnabled() | panel.visible() << 1 | hra_.gameOver() << 2 | hra_.tmrKostka().running() << 3);
+        put(panelValues());
+        put(panelValues() >> 8);
+        if (panel.visible()) {
+            for (int shift = 0; shift < 32; shift += 8) put(static_cast<int>(held_ >> shift));
+            put(asOpened_);
+            put(asOpened_ >> 8);
+        }
         for (const Timer* t : {&hra_.tmrCekaniKostky(), &hra_.tmrPCKostka(), &hra_.tmrHraPC()}) {
             const std::int64_t due = clock_.dueOf(*t);
-            k += due < 0 ? "-" : std::to_string(due - clock_.now());
-            k += ',';
+            const std::int64_t left = due < 0 ? 0 : due - clock_.now() + 1;  // at most a second and one
+            put(static_cast<int>(left & 255));
+            put(static_cast<int>(left >> 8));
         }
         return k;
     }
 
-    // The steps worth trying here: every face for a person's throw, every
-    // offered piece and a piece that is not, New game or START, and the
-    // ticks to come with every face and every pick they may meet.
+    // The steps worth trying here: the ticks to come with every face and
+    // every pick they may meet, every face for a person's throw, every
+    // offered piece and a piece that is not, New game, and on the open panel
+    // START and Escape, each also after every edit.
     std::vector<Step> choices() const {
         std::vector<Step> out;
         const GameState& s = hra_.state();
-        if (hra_.board().dieEnabled())
-            for (int f = 1; f <= 6; ++f) out.push_back({Op::Throw, f});
-        bool notOffered = false;
-        for (int k = 1; k <= 4 * s.PocetHracu; ++k) {
-            if (hra_.board().piece(k).enabled) {
-                out.push_back({Op::Click, k});
-            } else if (!notOffered && ownerOf(k) == s.NaTahu) {
-                out.push_back({Op::Click, k});
-                notOffered = true;
-            }
-        }
-        if (hra_.panel().visible()) {
-            out.push_back({Op::Start});
-            out.push_back({Op::StartSwapped});
-        } else {
-            out.push_back({Op::NewGame});
-        }
         const bool throwComing = hra_.tmrPCKostka().running();
         const bool moveComing = hra_.tmrHraPC().running();
         if (throwComing || moveComing || hra_.tmrCekaniKostky().running()) {
@@ -189,6 +253,40 @@ public:
                     out.push_back({Op::WaitHalf, f, k});
                 }
             }
+        }
+        if (hra_.board().dieEnabled())
+            for (int f = 1; f <= 6; ++f) out.push_back({Op::Throw, f});
+        bool notOffered = false;
+        for (int k = 1; k <= 4 * s.PocetHracu; ++k) {
+            if (hra_.board().piece(k).enabled) {
+                out.push_back({Op::Click, k});
+            } else if (!notOffered && ownerOf(k) == s.NaTahu) {
+                out.push_back({Op::Click, k});
+                notOffered = true;
+            }
+        }
+        const SetupPanel& panel = hra_.panel();
+        if (panel.visible()) {
+            out.push_back({Op::Start});
+            out.push_back({Op::StartSwapped});
+            out.push_back({Op::Escape});
+            std::vector<std::pair<int, int>> edits;
+            for (int i = 1; i <= kPlayers; ++i)
+                if (panel.playerCountEnabled(i) && panel.playerCount() != i) edits.push_back({kCount, i});
+            for (int i = 0; i <= kPlayers; ++i)
+                if (panel.starterEnabled(i) && panel.starter() != i) edits.push_back({kStarter, i});
+            for (int p = 1; p <= kPlayers; ++p)
+                if (panel.computerEnabled(p)) edits.push_back({kBox, p});
+            // A name changes no more than a label: one box stands for all.
+            if (panel.nameEnabled(1)) edits.push_back({kName, 1});
+            for (const auto& [edit, target] : edits) {
+                out.push_back({Op::EditThenStart, edit, target});
+                out.push_back({Op::EditThenEscape, edit, target});
+            }
+            const int count = panel.playerCount();
+            if (count > 1 && panel.starterEnabled(count)) out.push_back({Op::EditThenStart, kStarterThenFewer, count});
+        } else {
+            out.push_back({Op::NewGame});
         }
         return out;
     }
@@ -214,7 +312,7 @@ private:
     }
 
     // Lays out the pieces of every player taking part.
-    void layOut(const Root& root) {
+    void layOut(const Root& root, bool check) {
         PositionBuilder at = PositionBuilder::from(hra_);
         for (int p = 1; p <= root.players; ++p) {
             std::array<int, 4> d{};  // distance along the way round, -1 in the base
@@ -228,28 +326,62 @@ private:
                 at.piece(k, d[i] < 0 ? 0 : positionAt(p, d[i]));
             }
         }
-        if (const std::string broken = at.enter(hra_); !broken.empty()) throw std::logic_error(broken);
+        // The root is checked once; its rebuilds enter the same position.
+        if (!check) {
+            hra_.enter(at.position());
+        } else if (const std::string broken = at.enter(hra_); !broken.empty()) {
+            throw std::logic_error(broken);
+        }
+    }
+
+    void edit(int kind, int target) {
+        switch (kind) {
+        case kCount: hra_.clickPlayerCount(target); break;
+        case kStarter: hra_.clickStarter(target); break;
+        case kBox: hra_.clickComputerBox(target); break;
+        case kName: hra_.typeName(target, "Eva"); break;
+        default:
+            hra_.clickStarter(target);
+            hra_.clickPlayerCount(target - 1);
+            break;
+        }
+    }
+
+    // The panel's values that START reads: the number of players, who
+    // starts and the computer boxes.
+    int panelValues() const {
+        const SetupPanel& panel = hra_.panel();
+        int v = panel.playerCount() | panel.starter() << 3;
+        for (int p = 1; p <= kPlayers; ++p) v |= panel.computer(p) << (5 + p);
+        return v;
     }
 
     VirtualClock clock_;
     ChosenRandom random_;
     Hra hra_;
+    // What New game held of the running game (bit 0 that it holds, bit 1
+    // the die rolling, bit k+1 piece k offered), as the game keeps it until
+    // the game goes on behind the panel or the panel closes; 0 for nothing.
+    unsigned held_ = 0;
+    int asOpened_ = 0;  // panelValues() as New game found the panel
 };
 
 struct Node {
     Root root;
-    std::vector<Step> path;
+    Path path;
 };
 
 std::string pathText(const Node& n) {
     std::string out = "players " + std::to_string(n.root.players) + ", computers mask " +
                       std::to_string(n.root.computers) + ", layout " + std::to_string(n.root.layout) + "\n";
-    for (std::size_t i = 0; i < n.path.size(); ++i) out += "  " + std::to_string(i) + ": " + describe(n.path[i]) + "\n";
+    for (std::size_t i = 0; i < n.path.size; ++i)
+        out += "  " + std::to_string(i) + ": " + describe(n.path.steps[i]) + "\n";
     return out;
 }
 
-std::unique_ptr<Machine> rebuild(const Node& n) {
-    auto m = std::make_unique<Machine>(n.root);
+// A rebuild enters the root's position unchecked: its first build checked it.
+std::unique_ptr<Machine> rebuild(const Node& n, bool checkRoot = false) {
+    auto m = std::make_unique<Machine>(n.root, checkRoot);
     for (const Step& s : n.path) m->apply(s);
     return m;
 }
@@ -259,16 +391,29 @@ struct Explored {
     std::string failure;
 };
 
-// Breadth first to the depth bound; each state is checked once.
-Explored explore(const Root& root, std::size_t depth) {
+// Every state met, with the most steps it had left when it was queued. A
+// state met again with no more steps left has nothing new below it: START
+// leads every layout of a table to the same states, which are searched once.
+using Seen = std::unordered_map<Key, std::size_t, KeyHash>;
+
+// Queues a state unless it was met before with as many steps left.
+bool firstWith(Seen& seen, const Key& key, std::size_t left) {
+    const auto [it, fresh] = seen.try_emplace(key, left);
+    if (fresh) return true;
+    if (it->second >= left) return false;
+    it->second = left;
+    return true;
+}
+
+// Breadth first to the depth bound; each state is checked once. A state at
+// the bound only needs one step that leads somewhere.
+Explored explore(const Root& root, std::size_t depth, Seen& seen) {
     Explored result;
-    std::unordered_set<std::string> seen;
     std::deque<Node> queue;
     {
         Node start{root, {}};
-        auto m = rebuild(start);
-        seen.insert(m->key());
-        queue.push_back(start);
+        auto m = rebuild(start, true);
+        if (firstWith(seen, m->key(), depth)) queue.push_back(start);
     }
     while (!queue.empty()) {
         const Node node = std::move(queue.front());
@@ -280,15 +425,31 @@ Explored explore(const Root& root, std::size_t depth) {
             return result;
         }
         const bool settled = m->hra().gameOver() || m->hra().panel().visible();
-        const std::string here = m->key();
+        const bool atBound = node.path.size >= depth;
+        if (atBound && settled) continue;
+        const Key here = m->key();
         bool forward = false;
-        for (const Step& step : m->choices()) {
+        const std::vector<Step> choices = m->choices();
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            const Step& step = choices[i];
             Node next{root, node.path};
             next.path.push_back(step);
-            auto n = rebuild(next);
-            const std::string key = n->key();
+            // The last step is taken on this state's own game, which is not
+            // needed after it.
+            std::unique_ptr<Machine> n;
+            if (i + 1 == choices.size()) {
+                m->apply(step);
+                n = std::move(m);
+            } else {
+                n = rebuild(next);
+            }
+            const Key key = n->key();
             if (key != here && step.op != Op::NewGame) forward = true;
-            if (node.path.size() < depth && seen.insert(key).second) queue.push_back(std::move(next));
+            if (atBound) {
+                if (forward) break;
+                continue;
+            }
+            if (firstWith(seen, key, depth - next.path.size)) queue.push_back(std::move(next));
         }
         if (!settled && !forward) {
             result.failure = "no way forward after\n" + pathText(node);
@@ -298,31 +459,52 @@ Explored explore(const Root& root, std::size_t depth) {
     return result;
 }
 
-// Deep enough for a throw, a pause, the computer's throw and move, New game
-// and START to meet in every order; larger tables of players get fewer steps.
-// A sanitizer build runs the same search less deep.
+// Deep enough for a throw, a pause, the computer's throw and move, New game,
+// the panel's edits, START and Escape to meet in every order; larger tables
+// of players get fewer steps. A sanitizer build runs the same search less
+// deep.
 #ifndef PANOLY_TURN_MACHINE_DEPTH
 #define PANOLY_TURN_MACHINE_DEPTH 8
 #endif
 std::size_t depthFor(int players) { return PANOLY_TURN_MACHINE_DEPTH + (players <= 2 ? 1 : 0) - (players == 4 ? 1 : 0); }
 
-class TurnMachine : public ::testing::TestWithParam<int> {};
+// One configuration: the number of players and which of them the computer
+// plays (bit p-1 for player p).
+struct Table {
+    int players;
+    unsigned computers;
+};
+
+std::vector<Table> everyTable() {
+    std::vector<Table> out;
+    for (int players = 1; players <= kPlayers; ++players)
+        for (unsigned computers = 0; computers < (1u << players); ++computers) out.push_back({players, computers});
+    return out;
+}
+
+std::string tableName(const ::testing::TestParamInfo<Table>& info) {
+    std::string name = std::to_string(info.param.players) + "players_";
+    for (int p = 1; p <= info.param.players; ++p) name += (info.param.computers >> (p - 1) & 1u) ? 'C' : 'P';
+    return name;
+}
+
+class TurnMachine : public ::testing::TestWithParam<Table> {};
 
 TEST_P(TurnMachine, NeverGetsStuck) {
-    const int players = GetParam();
+    const Table table = GetParam();
     std::size_t states = 0;
-    for (unsigned computers = 0; computers < (1u << players); ++computers) {
-        for (int layout = 0; layout < kLayouts; ++layout) {
-            const Explored e = explore({players, computers, layout}, depthFor(players));
-            ASSERT_TRUE(e.failure.empty()) << e.failure;
-            states += e.states;
-        }
+    Seen seen;
+    for (int layout = 0; layout < kLayouts; ++layout) {
+        const Explored e = explore({table.players, table.computers, layout}, depthFor(table.players), seen);
+        ASSERT_TRUE(e.failure.empty()) << e.failure;
+        states += e.states;
     }
-    std::printf("%d player(s): %zu states explored to depth %zu\n", players, states, depthFor(players));
+    std::printf("%s: %zu states explored to depth %zu\n", tableName({table, 0}).c_str(), states,
+                depthFor(table.players));
     RecordProperty("states", static_cast<int>(states));
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, TurnMachine, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Tables, TurnMachine, ::testing::ValuesIn(everyTable()), tableName);
 
 }  // namespace
 }  // namespace panoly::testing

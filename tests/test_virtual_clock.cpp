@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "handle_keeper.h"
 #include "timer.h"
 #include "virtual_clock.h"
 
 namespace panoly {
 namespace {
+
+using testing::HandleKeeper;
 
 class ClockTest : public ::testing::Test {
 protected:
@@ -100,17 +103,29 @@ TEST_F(ClockTest, StepRunsOnlyTheNextTick) {
     EXPECT_EQ(clock.nextDue(), -1);
 }
 
-TEST(Timer, ATickOfAStoppedTimerRunsNothing) {
+// A driver holds handles, not timers: it can read them and deliver ticks,
+// and a tick it delivers runs only while the owner keeps the timer armed.
+template <typename Handle>
+concept TimerControl = requires(Handle h) { h.start(); } || requires(Handle h) { h.stop(); } ||
+                       requires(Handle h) { h.setInterval(1); } || requires(Handle h) { h.onTick({}); };
+static_assert(!TimerControl<TimerHandle>, "a driver must not start, stop, re-time or re-handle a timer");
+static_assert(TimerControl<Timer>);
+
+TEST(Timer, ADeliveredTickRunsOnlyWhileTheOwnerKeepsTheTimerArmed) {
+    HandleKeeper driver;
     Timer t(10);
     int ticks = 0;
     t.onTick([&] { ++ticks; });
-    t.tick();
-    EXPECT_EQ(ticks, 0);
+    driver.attach(t);
+    driver.deliverEveryTick();
+    EXPECT_EQ(ticks, 0) << "never started";
     t.start();
-    t.tick();
+    driver.deliverEveryTick();
     EXPECT_EQ(ticks, 1);
+    t.stop();
+    driver.deliverEveryTick();
+    EXPECT_EQ(ticks, 1) << "a stale tick after the stop";
 }
-
 }  // namespace
 }  // namespace panoly
 

@@ -17,7 +17,7 @@
 
 #include "event_counter.h"
 #include "frm_panoly.h"
-#include "game_door.h"
+#include "position_builder.h"
 #include "game_invariants.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"

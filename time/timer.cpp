@@ -15,31 +15,38 @@ int checkedInterval(int ms) {
 
 Timer::Timer(int intervalMs) : interval_(checkedInterval(intervalMs)) {}
 
-void TimerDriver::bind(Timer& timer, TimerDriver* driver) {
-    if (driver && timer.driver_ && timer.driver_ != driver) timer.driver_->timerGone(timer);
-    timer.driver_ = driver;
+void TimerDriver::attach(Timer& timer) {
+    if (timer.driver_ != this) {
+        if (timer.driver_) timer.driver_->timerGone(timer.handle());
+        timer.driver_ = this;
+    }
+    adopt(timer.handle());
+}
+
+void TimerDriver::letGo(TimerHandle timer) {
+    if (timer.timer_->driver_ == this) timer.timer_->driver_ = nullptr;
 }
 
 Timer::~Timer() {
-    if (driver_) driver_->timerGone(*this);
+    if (driver_) driver_->timerGone(handle());
 }
 
 void Timer::start() {
     if (running_) return;
     running_ = true;
-    if (driver_) driver_->timerStarted(*this);
+    if (driver_) driver_->timerStarted(handle());
 }
 
 void Timer::stop() {
     if (!running_) return;
     running_ = false;
-    if (driver_) driver_->timerStopped(*this);
+    if (driver_) driver_->timerStopped(handle());
 }
 
 void Timer::setInterval(int ms) {
     if (checkedInterval(ms) == interval_) return;
     interval_ = ms;
-    if (running_ && driver_) driver_->intervalChanged(*this);
+    if (running_ && driver_) driver_->intervalChanged(handle());
 }
 
 }  // namespace panoly

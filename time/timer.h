@@ -4,33 +4,70 @@
 // simulator). Starting a running timer keeps its phase; changing the interval
 // of a running timer counts the next tick from the change. A timer and its
 // driver may go in either order: whichever goes first lets go of the other.
+//
+// A driver never holds the timer itself, only a TimerHandle: it reads the
+// interval and whether the owner keeps the timer armed, and delivers ticks,
+// which run only while it is armed. So no driver can start a timer or tick
+// one its owner did not arm (the computer's throw on a person's turn).
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <functional>
 
 namespace panoly {
 
 class Timer;
 
-// Whoever makes ticks happen. A timer is attached through the driver, which
-// keeps its own record of it, and hears about every change of it.
+// What a driver holds of a timer.
+class TimerHandle {
+public:
+    int interval() const;
+    // The owner keeps the timer running: a tick delivered now runs.
+    bool armed() const;
+    // Runs the owner's tick if the timer is armed, and nothing otherwise,
+    // so a stale tick queued before a stop, or a tick of a timer nobody
+    // started, never runs a handler.
+    void deliverTick() const;
+
+    // Whether this is the handle of `timer`.
+    bool of(const Timer& timer) const { return timer_ == &timer; }
+    // The same timer.
+    auto operator<=>(const TimerHandle&) const = default;
+    std::size_t hash() const { return std::hash<const Timer*>{}(timer_); }
+
+private:
+    friend class Timer;
+    friend class TimerDriver;
+    explicit TimerHandle(Timer& timer) : timer_(&timer) {}
+    Timer* timer_;
+};
+
+// Whoever makes ticks happen. The owner attaches its timer here; the driver
+// keeps a handle to it and hears about every change of it.
 class TimerDriver {
 public:
     // Drives the timer from now on (a running one is scheduled at once); a
     // driver that had it before lets go of it.
-    virtual void attach(Timer& timer) = 0;
-
-    virtual void timerStarted(Timer& timer) = 0;
-    virtual void timerStopped(Timer& timer) = 0;
-    virtual void intervalChanged(Timer& timer) = 0;
-    // The timer is being destroyed, or taken over by another driver: forget it.
-    virtual void timerGone(Timer& timer) = 0;
+    void attach(Timer& timer);
 
 protected:
     ~TimerDriver() = default;
-    // Makes `driver` the one the timer tells of its changes; a driver going
-    // away passes null, and the timer then tells nobody.
-    static void bind(Timer& timer, TimerDriver* driver);
+
+    // What a driver does, told through the handle only.
+    virtual void adopt(TimerHandle timer) = 0;  // attached here; if armed, schedule it
+    virtual void timerStarted(TimerHandle timer) = 0;
+    virtual void timerStopped(TimerHandle timer) = 0;
+    virtual void intervalChanged(TimerHandle timer) = 0;
+    // The timer is being destroyed, or taken over by another driver: forget it.
+    virtual void timerGone(TimerHandle timer) = 0;
+
+    // A driver going away lets go of a timer it holds, which then tells
+    // nobody of its changes.
+    void letGo(TimerHandle timer);
+
+private:
+    friend class Timer;
 };
 
 class Timer {
@@ -51,14 +88,12 @@ public:
 
     // What a tick does; set once by the timer's owner.
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
-    // Called by the driver. A tick of a stopped timer is ignored, so a stale
-    // tick queued before a stop can never run a handler.
-    void tick() {
-        if (running_ && handler_) handler_();
-    }
 
 private:
+    friend class TimerHandle;
     friend class TimerDriver;
+
+    TimerHandle handle() { return TimerHandle(*this); }
 
     int interval_;
     bool running_ = false;
@@ -66,4 +101,15 @@ private:
     std::function<void()> handler_;
 };
 
+inline int TimerHandle::interval() const { return timer_->interval_; }
+inline bool TimerHandle::armed() const { return timer_->running_; }
+inline void TimerHandle::deliverTick() const {
+    if (timer_->running_ && timer_->handler_) timer_->handler_();
+}
+
 }  // namespace panoly
+
+template <>
+struct std::hash<panoly::TimerHandle> {
+    std::size_t operator()(const panoly::TimerHandle& h) const noexcept { return h.hash(); }
+};

@@ -4,26 +4,31 @@
 namespace panoly {
 
 VirtualClock::~VirtualClock() {
-    for (Timer* t : timers_)
-        if (t) bind(*t, nullptr);
+    for (const std::optional<TimerHandle>& t : timers_)
+        if (t) letGo(*t);
 }
 
-void VirtualClock::attach(Timer& timer) {
+void VirtualClock::adopt(TimerHandle timer) {
     if (slotOf(timer) >= 0) return;
-    bind(timer, this);
-    timers_.push_back(&timer);
+    timers_.push_back(timer);
     due_.push_back(kNever);
     order_.push_back(0);
-    if (timer.running()) timerStarted(timer);
+    if (timer.armed()) timerStarted(timer);
 }
 
 int VirtualClock::slotOf(const Timer& timer) const {
     for (std::size_t i = 0; i < timers_.size(); ++i)
-        if (timers_[i] == &timer) return static_cast<int>(i);
+        if (timers_[i] && timers_[i]->of(timer)) return static_cast<int>(i);
     return -1;
 }
 
-void VirtualClock::timerStarted(Timer& timer) {
+int VirtualClock::slotOf(TimerHandle timer) const {
+    for (std::size_t i = 0; i < timers_.size(); ++i)
+        if (timers_[i] == timer) return static_cast<int>(i);
+    return -1;
+}
+
+void VirtualClock::timerStarted(TimerHandle timer) {
     const int slot = slotOf(timer);
     if (slot < 0) return;
     cacheValid_ = false;
@@ -32,21 +37,21 @@ void VirtualClock::timerStarted(Timer& timer) {
     order_[i] = ++starts_;
 }
 
-void VirtualClock::timerStopped(Timer& timer) {
+void VirtualClock::timerStopped(TimerHandle timer) {
     const int slot = slotOf(timer);
     if (slot < 0) return;
     cacheValid_ = false;
     due_[static_cast<std::size_t>(slot)] = kNever;
 }
 
-void VirtualClock::intervalChanged(Timer& timer) { timerStarted(timer); }
+void VirtualClock::intervalChanged(TimerHandle timer) { timerStarted(timer); }
 
 // The slot stays, empty and due never: the other slots keep their places.
-void VirtualClock::timerGone(Timer& timer) {
+void VirtualClock::timerGone(TimerHandle timer) {
     const int slot = slotOf(timer);
     if (slot < 0) return;
     const auto i = static_cast<std::size_t>(slot);
-    timers_[i] = nullptr;
+    timers_[i].reset();
     due_[i] = kNever;
     cacheValid_ = false;
 }
@@ -94,7 +99,7 @@ bool VirtualClock::step() {
     const int found = nextIndex();
     if (found < 0) return false;
     const auto i = static_cast<std::size_t>(found);
-    Timer& timer = *timers_[i];
+    const TimerHandle timer = *timers_[i];
     now_ = due_[i];
     // Schedule the following tick before the handler runs, so that a handler
     // that stops, restarts or re-times its own timer has the last word.
@@ -102,7 +107,7 @@ bool VirtualClock::step() {
     order_[i] = ++starts_;
     // Rescheduled last, it loses ties: still next only if strictly earlier.
     cacheValid_ = due_[i] < runnerUpDue_;
-    timer.tick();
+    timer.deliverTick();
     return true;
 }
 

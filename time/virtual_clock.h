@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "timer.h"
@@ -19,8 +20,6 @@ public:
     VirtualClock& operator=(const VirtualClock&) = delete;
     ~VirtualClock();
 
-    void attach(Timer& timer) override;
-
     std::int64_t now() const { return now_; }
 
     // Run every tick due up to now + ms, then stand at now + ms.
@@ -33,19 +32,21 @@ public:
     std::int64_t dueOf(const Timer& timer) const;
     bool anyRunning() const;
 
-    void timerStarted(Timer& timer) override;
-    void timerStopped(Timer& timer) override;
-    void intervalChanged(Timer& timer) override;
-    void timerGone(Timer& timer) override;
-
 private:
+    void adopt(TimerHandle timer) override;
+    void timerStarted(TimerHandle timer) override;
+    void timerStopped(TimerHandle timer) override;
+    void intervalChanged(TimerHandle timer) override;
+    void timerGone(TimerHandle timer) override;
+
     static constexpr std::int64_t kNever = INT64_MAX;
     int slotOf(const Timer& timer) const;  // -1 when not attached
+    int slotOf(TimerHandle timer) const;
     int nextIndex() const;   // timer with the earliest due tick, or -1
     int scan() const;        // the same, found afresh
 
     // One slot per attached timer; a stopped or gone timer is due never.
-    std::vector<Timer*> timers_;
+    std::vector<std::optional<TimerHandle>> timers_;
     std::vector<std::int64_t> due_;
     std::vector<std::uint64_t> order_;  // (re)scheduling order, breaks ties
     std::int64_t now_ = 0;

@@ -16,15 +16,14 @@ public:
     explicit QtTimerDriver(QObject* parent = nullptr) : QObject(parent) {}
     ~QtTimerDriver() override;
 
-    void attach(Timer& timer) override;
-
-    void timerStarted(Timer& timer) override;
-    void timerStopped(Timer& timer) override;
-    void intervalChanged(Timer& timer) override;
-    void timerGone(Timer& timer) override;
-
 private:
-    std::unordered_map<Timer*, std::unique_ptr<QTimer>> qtimers_;
+    void adopt(TimerHandle timer) override;
+    void timerStarted(TimerHandle timer) override;
+    void timerStopped(TimerHandle timer) override;
+    void intervalChanged(TimerHandle timer) override;
+    void timerGone(TimerHandle timer) override;
+
+    std::unordered_map<TimerHandle, std::unique_ptr<QTimer>> qtimers_;
 };
 
 }  // namespace panoly

@@ -19,7 +19,7 @@ QString titled(QString sentence) {
 
 }  // namespace
 
-Announcer::Announcer(const Hra& hra, QWidget* board) : QObject(board), hra_(hra), board_(board) {
+Announcer::Announcer(const Hra& hra, QWidget* board) : QObject(board), hra_(hra), board_(board), seats_(hra.seats()) {
     active_ = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
 }
@@ -27,6 +27,8 @@ Announcer::Announcer(const Hra& hra, QWidget* board) : QObject(board), hra_(hra)
 Announcer::~Announcer() { QAccessible::removeActivationObserver(this); }
 
 void Announcer::accessibilityActiveChanged(bool active) { active_ = active; }
+
+void Announcer::seated(const Seats& seats) { seats_ = seats; }
 
 void Announcer::started(int players, int first) {
     thrownThisTurn_ = false;
@@ -37,36 +39,36 @@ void Announcer::started(int players, int first) {
     missedLeftOut_ = false;
     if (!active_) return;
     QStringList who;
-    for (int p = 1; p <= players; ++p) who << playerTitle(hra_, p);
-    say({QStringLiteral("Nová hra: %1. Začíná %2.").arg(who.join(QStringLiteral(", ")), playerTitle(hra_, first))});
+    for (int p = 1; p <= players; ++p) who << playerTitle(seats_, p);
+    say({QStringLiteral("Nová hra: %1. Začíná %2.").arg(who.join(QStringLiteral(", ")), playerTitle(seats_, first))});
     turnAnnouncedFor_ = first;
 }
 
 void Announcer::turnPassed(int player) {
     thrownThisTurn_ = false;
     if (!active_) return;
-    say({QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, player))});
+    say({QStringLiteral("Na tahu je %1.").arg(playerTitle(seats_, player))});
     turnAnnouncedFor_ = player;
 }
 
 void Announcer::dieLive(int player) {
-    if (!active_ || hra_.state().Hraci[player][1] != 0) return;  // a computer throws by itself
+    if (!active_ || seats_.computer[player]) return;  // a computer throws by itself
     if (turnAnnouncedFor_ == player)
         say({QStringLiteral("Může házet.")});
     else if (thrownThisTurn_)
-        say({QStringLiteral("%1 může házet znovu.").arg(playerName(hra_, player))});
+        say({QStringLiteral("%1 může házet znovu.").arg(playerName(seats_, player))});
     else
-        say({QStringLiteral("%1 může házet.").arg(playerName(hra_, player))});
+        say({QStringLiteral("%1 může házet.").arg(playerName(seats_, player))});
 }
 
 void Announcer::thrown(const ThrowEvent& thrown) {
     thrownThisTurn_ = true;
     lastThrow_ = thrown;
     if (!active_) return;
-    QStringList event{QStringLiteral("%1 hází %2.").arg(playerName(hra_, thrown.player)).arg(thrown.hod)};
+    QStringList event{QStringLiteral("%1 hází %2.").arg(playerName(seats_, thrown.player)).arg(thrown.hod)};
     if (thrown.count == 0)
         event << QStringLiteral("Nelze táhnout.");
-    else if (hra_.state().Hraci[thrown.player][1] == 0)
+    else if (!seats_.computer[thrown.player])
         event << offeredPieces();
     say(event);
 }
@@ -74,21 +76,22 @@ void Announcer::thrown(const ThrowEvent& thrown) {
 void Announcer::moved(const MoveEvent& move) {
     if (!active_) return;
     QStringList event{QStringLiteral("%1 táhne figurkou %2 %3.")
-                          .arg(playerName(hra_, move.player))
+                          .arg(playerName(seats_, move.player))
                           .arg(pieceNumber(move.piece))
                           .arg(moveFromTo(move.from, move.to))};
     if (move.captured)
         event << QStringLiteral("%1 má figurku %2 zpět v základně.")
-                     .arg(playerName(hra_, ownerOf(move.captured)))
+                     .arg(playerName(seats_, ownerOf(move.captured)))
                      .arg(pieceNumber(move.captured));
     if (move.place)
         event << QStringLiteral("%1 má všechny figurky v domečku, je na %2. místě.")
-                     .arg(playerName(hra_, move.player))
+                     .arg(playerName(seats_, move.player))
                      .arg(move.place);
     say(event);
 }
 
-void Announcer::ended(const std::array<int, 4>&) {
+void Announcer::ended(const std::array<int, 4>& places) {
+    places_ = places;
     if (!active_) return;
     say({QStringLiteral("Konec hry. ") + podium()});
 }
@@ -120,13 +123,13 @@ QString Announcer::offeredPieces() const {
         const ThrowEvent::Offer& offer = lastThrow_.offers[i];
         QString piece =
             QStringLiteral("figurka %1 %2").arg(pieceNumber(offer.piece)).arg(moveFromTo(offer.from, offer.to));
-        if (offer.standing != 0) piece += QStringLiteral(", tam stojí %1").arg(playerName(hra_, offer.standing));
+        if (offer.standing != 0) piece += QStringLiteral(", tam stojí %1").arg(playerName(seats_, offer.standing));
         pieces << piece;
     }
     return QStringLiteral("Může táhnout: %1.").arg(pieces.join(QStringLiteral("; ")));
 }
 
-QString Announcer::podium() const { return finalPlaces(hra_) + u'.'; }
+QString Announcer::podium() const { return finalPlaces(seats_, places_) + u'.'; }
 
 void Announcer::readSituation() {
     const GameState& s = hra_.state();
@@ -137,7 +140,7 @@ void Announcer::readSituation() {
     } else if (hra_.gameOver()) {
         text << QStringLiteral("Konec hry. ") + podium();
     } else {
-        text << QStringLiteral("Na tahu je %1.").arg(playerTitle(hra_, p));
+        text << QStringLiteral("Na tahu je %1.").arg(playerTitle(seats_, p));
         bool offered = false;
         for (int k = firstPiece(p); k <= lastPiece(p); ++k) offered = offered || hra_.board().piece(k).enabled;
         if (hra_.personMayThrow())
@@ -151,7 +154,7 @@ void Announcer::readSituation() {
             QStringList pieces;
             for (int k = firstPiece(player); k <= lastPiece(player); ++k)
                 pieces << QStringLiteral("figurka %1 %2").arg(pieceNumber(k)).arg(whereIs(s.Pozice[k]));
-            text << titled(QStringLiteral("%1: %2.").arg(playerName(hra_, player), pieces.join(QStringLiteral(", "))));
+            text << titled(QStringLiteral("%1: %2.").arg(playerName(seats_, player), pieces.join(QStringLiteral(", "))));
             if (player == p && offered) text << offeredPieces();
         }
     }

@@ -12,7 +12,8 @@
 // the game behind it does is kept and said once when the panel closes
 // without starting a new game. Sentences are built only while
 // assistive technology is active; they only describe, and never touch the
-// game or its timers.
+// game or its timers. A sentence tells what its event carried, the players
+// named as START seated them; only S reads the game as it stands.
 #pragma once
 
 #include <QAccessible>
@@ -44,6 +45,7 @@ public:
     // How many of the events behind the open panel are said after Escape.
     static constexpr qsizetype kMissedToTell = 10;
 
+    void seated(const Seats& seats) override;
     void started(int players, int first) override;
     void thrown(const ThrowEvent& thrown) override;
     void moved(const MoveEvent& move) override;
@@ -60,10 +62,14 @@ private:
     void deliver();
     void announce(const QString& text);
     QString offeredPieces() const;  // the offer of the last throw
-    QString podium() const;
+    QString podium() const;  // the places the end told
 
     const Hra& hra_;
     QWidget* board_;
+    // What the events told: the players as START seated them, which every
+    // sentence names, and the places of the game's end.
+    Seats seats_;
+    std::array<int, 4> places_{};
     SpokenNews* news_ = nullptr;  // made with the first announcement
     bool active_ = false;
     QStringList pending_;  // one entry an event

@@ -84,7 +84,7 @@ void BoardDescriptions::describePodium() {
     }
     setAccessibleName(podium[0], QStringLiteral("Stupně vítězů"));
     // The picture has three steps; the description names every place.
-    setAccessibleDescription(podium[0], hra_.gameOver() ? finalPlaces(hra_) : QString());
+    setAccessibleDescription(podium[0], hra_.gameOver() && places_ ? finalPlaces(hra_.seats(), *places_) : QString());
 }
 
 void BoardDescriptions::describeAll() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "frm_panoly_controls.h"
 #include "geometry.h"
@@ -31,15 +32,22 @@ public:
     BoardDescriptions(const Hra& hra, const FrmPanolyControls& controls);
 
     // A new game has its own players, under the names the panel gave them.
-    void started(int, int) override { describeAll(); }
+    void started(int, int) override {
+        places_.reset();
+        describeAll();
+    }
     void thrown(const ThrowEvent&) override { describeDie(); }
     void dieLive(int) override { describeDie(); }
     // New game stops the die and takes the keys from the board; Escape
     // gives back the held game and the keys.
     void panelOpened() override { describeAll(); }
     void panelCancelled() override { describeAll(); }
-    // Every place is known only once the podium has made its last adjustment.
-    void ended(const std::array<int, 4>&) override { describePodium(); }
+    // Every place is known only once the podium has made its last
+    // adjustment: the podium says the places the end told.
+    void ended(const std::array<int, 4>& places) override {
+        places_ = places;
+        describePodium();
+    }
 
     void describeDie();
     void describePiece(int k);
@@ -53,6 +61,7 @@ public:
 private:
     const Hra& hra_;
     const FrmPanolyControls& controls_;
+    std::optional<std::array<int, 4>> places_;  // told by the game's end
 };
 
 // Whether the board takes any input now: no modal window (Info) lies over

@@ -107,7 +107,7 @@ FrmPanoly::~FrmPanoly() {
     hra_->setPanelView(nullptr);
     hra_->removeListener(*announcer_);
     hra_->removeListener(*descriptions_);
-    hra_->mnuKonec_Click();
+    hra_->stopEveryTimer();
     // The controls refer to the game and to the picture cache, members that
     // go after this body; the controls go first.
     delete controls_.boardWidget;

@@ -35,24 +35,23 @@ QString toldApart(const std::array<std::string, kPlayers + 1>& names, int player
     return name;
 }
 
-QString playerName(const Hra& hra, int player) {
-    std::array<std::string, kPlayers + 1> names;
-    for (int p = 1; p <= kPlayers; ++p) names[p] = hra.playerName(p);
-    return toldApart(names, hra.state().PocetHracu, player);
+QString playerName(const Seats& seats, int player) { return toldApart(seats.names, seats.players, player); }
+
+QString playerName(const Hra& hra, int player) { return playerName(hra.seats(), player); }
+
+QString playerTitle(const Seats& seats, int player) {
+    const QString name = playerName(seats, player);
+    return seats.computer[player] ? QStringLiteral("počítač ") + name : name;
 }
 
-QString playerTitle(const Hra& hra, int player) {
-    const QString name = playerName(hra, player);
-    return hra.state().Hraci[player][1] != 0 ? QStringLiteral("počítač ") + name : name;
-}
-
-QString finalPlaces(const Hra& hra) {
-    QStringList places;
-    const int players = hra.state().PocetHracu;
+QString finalPlaces(const Seats& seats, const std::array<int, 4>& places) {
+    QStringList out;
+    const int players = seats.players;
     for (int place = 1; place <= players; ++place)
         for (int p = 1; p <= players; ++p)
-            if (hra.finalPlace(p) == place) places << QStringLiteral("%1. místo: %2").arg(place).arg(playerName(hra, p));
-    return places.join(QStringLiteral(", "));
+            if ((places[p - 1] != 0 ? places[p - 1] : players) == place)
+                out << QStringLiteral("%1. místo: %2").arg(place).arg(playerName(seats, p));
+    return out.join(QStringLiteral(", "));
 }
 
 QString whereIs(int position) {

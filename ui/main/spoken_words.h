@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "game_events.h"
 #include "geometry.h"
 
 namespace panoly {
@@ -19,14 +20,17 @@ class Hra;
 // same name), the side follows: "PC za modré". Sentences never depend on
 // who bears a name: every verb after it is in a form that has no gender
 // (the present tense).
-QString playerName(const Hra& hra, int player);
+QString playerName(const Seats& seats, int player);
+QString playerName(const Hra& hra, int player);  // the running game's seats
 // The same of player `player` among `names` (1..4) of whom the first
 // `players` take part: the running game's, or the panel's before START.
 QString toldApart(const std::array<std::string, kPlayers + 1>& names, int players, int player);
 // The player's name, with "počítač" in front for a computer player.
-QString playerTitle(const Hra& hra, int player);
-// Every place of a game that is over, in order: "1. místo: Eliška, 2. místo: Petr".
-QString finalPlaces(const Hra& hra);
+QString playerTitle(const Seats& seats, int player);
+// Every place of a game that is over, in order: "1. místo: Eliška, 2. místo:
+// Petr", from the places its end told (0 for the one who never finished,
+// who holds the last place).
+QString finalPlaces(const Seats& seats, const std::array<int, 4>& places);
 
 // Where a piece at position Pozice stands: "v základně", "na poli 14",
 // "v domečku, na 2. poli".

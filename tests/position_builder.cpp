@@ -1,14 +1,9 @@
-// The tests' one door into a position, and the builder that describes it.
-#include "game_door.h"
+// The builder that describes a position, and its entry through the game.
+#include "position_builder.h"
 
 #include "game_invariants.h"
 
 namespace panoly::testing {
-
-std::string GameDoor::enter(Hra& hra, const Position& at) {
-    hra.enter(at);
-    return brokenInvariant(hra);
-}
 
 PositionBuilder::PositionBuilder(int players) {
     at_.state.PocetHracu = static_cast<i16>(players);
@@ -78,10 +73,8 @@ PositionBuilder& PositionBuilder::pausing(int hod) {
 }
 
 std::string PositionBuilder::enter(Hra& hra) const {
-    Position at = at_;
-    // The offer is the throw's: exactly the pieces it lets move.
-    at.offered = at.waiting == Position::Waiting::Move ? allowedPieces(at.state) : 0;
-    return GameDoor::enter(hra, at);
+    if (std::string refused = hra.enter(at_); !refused.empty()) return "the game refused the position: " + refused;
+    return brokenInvariant(hra);
 }
 
 }  // namespace panoly::testing

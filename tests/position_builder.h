@@ -1,8 +1,8 @@
-// The tests' one way to a position of the game: a PositionBuilder describes
-// it, and the game's single entry for it (Hra::enter, reached through
-// GameDoor alone) puts it in place, after which every invariant the
-// random-action tests check must hold. Everything else a test does to the
-// game goes through the game's own commands.
+// The tests' way to a position of the game: a PositionBuilder describes it
+// and enters it through the game's own command (Hra::enter, which checks
+// the position first), after which every invariant the random-action tests
+// check must hold. Everything else a test does to the game goes through the
+// game's other commands.
 #pragma once
 
 #include <string>
@@ -10,12 +10,6 @@
 #include "hra.h"
 
 namespace panoly::testing {
-
-class GameDoor {
-public:
-    // Enters the position; the first broken invariant, "" when all hold.
-    static std::string enter(Hra& hra, const Position& at);
-};
 
 class PositionBuilder {
 public:
@@ -41,7 +35,9 @@ public:
     PositionBuilder& pausing(int hod);
 
     const GameState& state() const { return at_.state; }
-    // Through GameDoor; the first broken invariant, "" when all hold.
+    const Position& position() const { return at_; }
+    // Through Hra::enter: why the game refused the position, or else the
+    // first broken invariant once it stands there; "" when all hold.
     [[nodiscard]] std::string enter(Hra& hra) const;
 
 private:

@@ -390,7 +390,7 @@ TEST_F(Sentences, FourPlayersHearAllFourPlaces) {
 TEST_F(Sentences, WhatIsSaidComesFromTheEventHeard) {
     start();
     news();
-    Announcer& announcer = *ui().announcer;
+    Announcer& announcer = window.announcer();
     announcer.ended({2, 1, 0, 0});
     EXPECT_EQ(news(), "Konec hry. 1. místo: Petr, 2. místo: Eliška.");
 

@@ -45,6 +45,7 @@ public:
     Hra& hra() { return *hra_; }
     // What the window tells a screen reader: each event in one sentence.
     const Announcer& announcer() const { return *announcer_; }
+    Announcer& announcer() { return *announcer_; }
     // The scale the board shows at on its screen.
     const BoardScale& boardScale() const { return screenFit_->scale(); }
 

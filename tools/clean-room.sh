@@ -123,24 +123,24 @@ version=$(dpkg-parsechangelog -l "$stage/changelog" -S Version)
     { echo "clean-room.sh: debian/changelog's $version is not a package of panoly-$upstream" >&2; exit 1; }
 
 mkdir -p "$cache"
-tarball=$cache/bookworm-buildd.tar
-if [ ! -f "$tarball" ]; then
+# A Debian 12 of mmdebstrap's VARIANT in FILE, made once and kept.
+base_system() {
+    [ -f "$2" ] && return
     step=$(date +%s)
-    echo "clean-room: making a Debian 12 base system for builds with mmdebstrap" >&2
-    sources | mmdebstrap --variant=buildd --skip=output/mknod bookworm "$tarball.new.tar" -
-    mv "$tarball.new.tar" "$tarball"
-    elapsed "the build base system" "$step"
-fi
+    # mmdebstrap tells the format by the name's ending, which the new file keeps.
+    name=${2##*/}
+    new=$2.new.${name#*.}
+    echo "clean-room: making $3 with mmdebstrap" >&2
+    sources | mmdebstrap --variant="$1" --skip=output/mknod bookworm "$new" -
+    mv "$new" "$2"
+    elapsed "$3" "$step"
+}
+tarball=$cache/bookworm-buildd.tar
+base_system buildd "$tarball" "the build base system"
 # piuparts starts from a minimal system, as Panoly is installed on, and
 # unpacks it with tar -z.
 minbase=$cache/bookworm-minbase.tar.gz
-if [ ! -f "$minbase" ]; then
-    step=$(date +%s)
-    echo "clean-room: making a minimal Debian 12 for piuparts with mmdebstrap" >&2
-    sources | mmdebstrap --variant=minbase --skip=output/mknod bookworm "$minbase.new.tar.gz" -
-    mv "$minbase.new.tar.gz" "$minbase"
-    elapsed "the minimal system" "$step"
-fi
+base_system minbase "$minbase" "the minimal system"
 
 # The source package, made in a fresh Debian 12 that has the build
 # dependencies and nothing of the host.

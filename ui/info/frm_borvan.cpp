@@ -1,8 +1,6 @@
 // FrmBorvan: the Info window's widgets, drawn from the animation's state.
 #include "frm_borvan.h"
 
-#include <algorithm>
-
 #include <QByteArrayView>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -21,6 +19,7 @@
 #include "image_control.h"
 #include "picture_file.h"
 #include "timer.h"
+#include "window_placement.h"
 
 namespace panoly::info {
 
@@ -139,13 +138,11 @@ void FrmBorvan::Form_Load(const QWidget* over) {
     if (screen) {
         // Centred on the screen, and inside its available area where it
         // fits there: on a small screen a panel or the screen's edge would
-        // hide part of it, and it moves in as far as it must; larger than
-        // the area, its top-left corner stays on it.
+        // hide part of it, and it moves in as far as it must.
         const QRect g = screen->geometry();
-        const QRect area = screen->availableGeometry();
-        const int x = g.x() + (g.width() - kWindowWidth) / 2, y = g.y() + (g.height() - kWindowHeight) / 2;
-        move(std::max(area.left(), std::min(x, area.right() + 1 - kWindowWidth)),
-             std::max(area.top(), std::min(y, area.bottom() + 1 - kWindowHeight)));
+        const QRect centred(g.x() + (g.width() - kWindowWidth) / 2, g.y() + (g.height() - kWindowHeight) / 2,
+                            kWindowWidth, kWindowHeight);
+        move(positionInside(screen->availableGeometry(), centred));
     }
     animation_.Form_Load();
 }

@@ -9,6 +9,29 @@ namespace panoly {
 
 Hra::Hra(RandomSource& random) : random_(random) {
     for (int p = 1; p <= kPlayers; ++p) names_[p] = defaultPlayerName(p);
+    bindTimers();
+}
+
+Hra::Hra(const Hra& other, RandomSource& random)
+    : random_(random),
+      gameOver_(other.gameOver_),
+      staleFace_(other.staleFace_),
+      names_(other.names_),
+      heldByPanel_(other.heldByPanel_),
+      panelAsOpened_(other.panelAsOpened_),
+      state_(other.state_),
+      board_(other.board_),
+      panel_(other.panel_) {
+    board_.setView(nullptr);
+    panel_.setView(nullptr);
+    bindTimers();
+    for (std::size_t i = 0; i < kTimers; ++i) {
+        everyTimer_[i]->setInterval(other.everyTimer_[i]->interval());
+        if (other.everyTimer_[i]->running()) everyTimer_[i]->start();
+    }
+}
+
+void Hra::bindTimers() {
     tmrKostka_.onTick([this] { tmrKostka_Timer(); });
     tmrUrceniHrace_.onTick([this] { tmrUrceniHrace_Timer(); });
     tmrCekaniKostky_.onTick([this] { tmrCekaniKostky_Timer(); });

@@ -33,6 +33,11 @@ namespace panoly {
 class Hra {
 public:
     explicit Hra(RandomSource& random);
+    // A game of its own standing where `other` stands, drawing from `random`:
+    // for a search that branches a game, as a puzzle's state is duplicated.
+    // Nobody hears it, no view draws it and its timers, armed as the
+    // other's, tick only once they are attached to a driver.
+    Hra(const Hra& other, RandomSource& random);
     Hra(const Hra&) = delete;
     Hra& operator=(const Hra&) = delete;
 
@@ -145,6 +150,8 @@ private:
     void imgKostka_Click(int index);
     void imgFig_Click(int index);
 
+    // Gives each timer its tick; once, as the game is made.
+    void bindTimers();
     // Timer ticks.
     void tmrKostka_Timer();
     void tmrUrceniHrace_Timer();

@@ -26,7 +26,7 @@ unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
 # and debian/.
 repo=$scratch/one
 mkdir -p "$repo/tools" "$repo/dist" "$repo/game" "$repo/debian"
-cp "$source/tools/dist.sh" "$source/tools/copy-sources.sh" "$repo/tools/"
+cp "$source/tools/dist.sh" "$source/tools/copy-sources.sh" "$source/tools/release-version.sh" "$repo/tools/"
 release() {
     echo "project(Panoly VERSION $1 LANGUAGES CXX)" >"$repo/CMakeLists.txt"
     printf 'Panoly %s (%s)\n\n- changes\n' "$1" "$2" >"$repo/NEWS"

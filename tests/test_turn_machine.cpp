@@ -132,6 +132,16 @@ public:
         layOut(root, checkRoot);
     }
 
+    // A game of its own where `other` stands, its clock and its random
+    // source too: a branch of the search.
+    explicit Machine(const Machine& other)
+        : random_(other.random_), hra_(other.hra_, random_), held_(other.held_), asOpened_(other.asOpened_) {
+        hra_.attachTimers(clock_);
+        clock_.copySchedule(other.clock_, other.hra_.timers(), hra_.timers());
+        hra_.addListener(*this);
+    }
+    Machine& operator=(const Machine&) = delete;
+
     // The game went on behind the panel: what New game held is forgotten.
     void dieLive(int) override { held_ = 0; }
     void thrown(const ThrowEvent&) override { held_ = 0; }
@@ -434,15 +444,10 @@ Explored explore(const Root& root, std::size_t depth, Seen& seen) {
             const Step& step = choices[i];
             Node next{root, node.path};
             next.path.push_back(step);
-            // The last step is taken on this state's own game, which is not
-            // needed after it.
-            std::unique_ptr<Machine> n;
-            if (i + 1 == choices.size()) {
-                m->apply(step);
-                n = std::move(m);
-            } else {
-                n = rebuild(next);
-            }
+            // Each step is taken on a copy of this state's game, the last
+            // on the game itself, which is not needed after it.
+            std::unique_ptr<Machine> n = i + 1 == choices.size() ? std::move(m) : std::make_unique<Machine>(*m);
+            n->apply(step);
             const Key key = n->key();
             if (key != here && step.op != Op::NewGame) forward = true;
             if (atBound) {

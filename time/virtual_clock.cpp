@@ -1,6 +1,8 @@
 // VirtualClock: runs due timer ticks in time order on demand.
 #include "virtual_clock.h"
 
+#include <algorithm>
+
 namespace panoly {
 
 VirtualClock::~VirtualClock() {
@@ -10,6 +12,12 @@ VirtualClock::~VirtualClock() {
 
 void VirtualClock::adopt(TimerHandle timer) {
     if (slotOf(timer) >= 0) return;
+    // A game's five timers fit without growing.
+    if (timers_.empty()) {
+        timers_.reserve(8);
+        due_.reserve(8);
+        order_.reserve(8);
+    }
     timers_.push_back(timer);
     due_.push_back(kNever);
     order_.push_back(0);
@@ -109,6 +117,20 @@ bool VirtualClock::step() {
     cacheValid_ = due_[i] < runnerUpDue_;
     timer.deliverTick();
     return true;
+}
+
+void VirtualClock::copySchedule(const VirtualClock& other, std::span<const Timer* const> theirs,
+                                std::span<const Timer* const> mine) {
+    now_ = other.now_;
+    starts_ = std::max(starts_, other.starts_);
+    for (std::size_t i = 0; i < theirs.size() && i < mine.size(); ++i) {
+        const int from = other.slotOf(*theirs[i]);
+        const int to = slotOf(*mine[i]);
+        if (from < 0 || to < 0) continue;
+        due_[static_cast<std::size_t>(to)] = other.due_[static_cast<std::size_t>(from)];
+        order_[static_cast<std::size_t>(to)] = other.order_[static_cast<std::size_t>(from)];
+    }
+    cacheValid_ = false;
 }
 
 void VirtualClock::advance(std::int64_t ms) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "timer.h"
@@ -31,6 +32,13 @@ public:
     // When the timer ticks next, or -1 when it is stopped or not attached here.
     std::int64_t dueOf(const Timer& timer) const;
     bool anyRunning() const;
+
+    // Takes on `other`'s time, and each timer of `mine` (attached here) its
+    // counterpart's place in `theirs` (attached there): when it ticks next
+    // and how it ties. So a copy of a game, attached here, ticks as the game
+    // it copies would. A timer either clock does not hold keeps its own.
+    void copySchedule(const VirtualClock& other, std::span<const Timer* const> theirs,
+                      std::span<const Timer* const> mine);
 
 private:
     void adopt(TimerHandle timer) override;

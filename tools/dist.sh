@@ -74,12 +74,9 @@ else
 fi
 rm -rf "$tree/debian"
 
-version=$(sed -n 's/^project(Panoly VERSION \([0-9][0-9.]*\) .*/\1/p' "$tree/CMakeLists.txt")
-[ -n "$version" ] || fail "no project version in CMakeLists.txt"
-date=$(sed -n "1s/^Panoly $version (\([0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\))\$/\1/p" "$tree/NEWS")
-[ -n "$date" ] || fail "NEWS's first line is '$(head -n 1 "$tree/NEWS")', not 'Panoly $version (YYYY-MM-DD)'"
-grep -q "<release version=\"$version\" date=\"$date\"" "$tree/dist/cz.panoly.Panoly.metainfo.xml" ||
-    fail "the AppStream metadata has no release $version of $date"
+release=$(sh "$source/tools/release-version.sh" "$tree") || exit 1
+version=${release% *}
+date=${release#* }
 # Outside git (sources unpacked from a tarball) the files carry the
 # release's day.
 [ -n "${epoch:-}" ] || epoch=$(date -u -d "$date 00:00:00Z" +%s)

@@ -12,23 +12,27 @@ HeadlessTarget::HeadlessTarget(std::uint64_t seed)
 
 void HeadlessTarget::apply(const Action& a) {
     switch (a.kind) {
-    case Kind::Wait: clock_.advance(a.arg); return;
     case Kind::InfoOpen: infoOpen_ = true; return;
     case Kind::InfoClose: infoOpen_ = false; return;
     default: break;
     }
-    if (infoOpen_) return;
-    const bool panel = hra_.panel().visible();
+    if (infoOpen_ && a.kind != Kind::Wait) return;
+    play(hra_, clock_, a);
+}
+
+void play(Hra& hra, VirtualClock& clock, const Action& a) {
+    const bool panel = hra.panel().visible();
     switch (a.kind) {
-    case Kind::Die: hra_.clickDie(); break;
-    case Kind::Piece: hra_.clickPiece(a.arg); break;
-    case Kind::Count: if (panel) hra_.clickPlayerCount(a.arg); break;
-    case Kind::Computer: if (panel) hra_.clickComputerBox(a.arg); break;
-    case Kind::Starts: if (panel) hra_.clickStarter(a.arg); break;
-    case Kind::Name: if (panel) hra_.typeName(a.arg, oddNames()[static_cast<std::size_t>(a.value)]); break;
-    case Kind::Start: if (panel) hra_.cmdStart_Click(); break;
-    case Kind::NewGame: hra_.mnuNovaHra_Click(); break;
-    case Kind::ClosePanel: hra_.closePanel(); break;
+    case Kind::Wait: clock.advance(a.arg); break;
+    case Kind::Die: hra.clickDie(); break;
+    case Kind::Piece: hra.clickPiece(a.arg); break;
+    case Kind::Count: if (panel) hra.clickPlayerCount(a.arg); break;
+    case Kind::Computer: if (panel) hra.clickComputerBox(a.arg); break;
+    case Kind::Starts: if (panel) hra.clickStarter(a.arg); break;
+    case Kind::Name: if (panel) hra.typeName(a.arg, oddNames()[static_cast<std::size_t>(a.value)]); break;
+    case Kind::Start: if (panel) hra.cmdStart_Click(); break;
+    case Kind::NewGame: hra.mnuNovaHra_Click(); break;
+    case Kind::ClosePanel: hra.closePanel(); break;
     default: break;
     }
 }

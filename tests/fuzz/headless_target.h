@@ -27,6 +27,10 @@ private:
     bool infoOpen_ = false;
 };
 
+// What an action does to the game itself, Info aside: a hidden panel takes
+// no clicks, time passes on the clock.
+void play(Hra& hra, VirtualClock& clock, const Action& action);
+
 std::unique_ptr<Target> makeHeadless(std::uint64_t seed);
 
 }  // namespace panoly::fuzz

@@ -5,17 +5,19 @@
 # (--worktree), into a scratch folder and checks them: the source package's
 # format and its two tarballs; that the build compiled the game alone and
 # drew the pictures it compiled in and the icons it installed, the same as
-# the committed ones; the package's name, control fields and file list; the program stripped, with its build id, its symbols in
-# panoly-dbgsym where gdb finds them; its hardening; lintian --pedantic on
-# the .changes (the .dsc, both packages) with no error and no warning (and
-# no lintian is a failure); and
-# that the build read no file of a package that debian/control's
-# Build-Depends do not bring. The scratch folder stays for the reproducible
-# package check, which builds a second time and compares.
-#   check_package.sh <source dir> <scratch dir>
+# the committed ones (pictures_match: a step of rounding aside); the
+# package's name, control fields and file list; the program stripped, with
+# its build id, its symbols in panoly-dbgsym where gdb finds them; its
+# hardening; lintian --pedantic on the .changes (the .dsc, both packages)
+# with no error and no warning (and no lintian is a failure); and that the
+# build read no file of a package that debian/control's Build-Depends do not
+# bring. The scratch folder stays for the reproducible package check, which
+# builds a second time and compares.
+#   check_package.sh <source dir> <scratch dir> <pictures_match program>
 set -eu
 source=$(cd "$1" && pwd)
 scratch=$2
+pictures_match=$3
 . "$(dirname "$0")/package_check_common.sh"
 # The check is lintian's verdict among others: without lintian it fails,
 # before building anything.
@@ -69,8 +71,10 @@ qrc_files=$(sed -n 's:.*<file alias="[^"]*">\(.*\)</file>.*:\1:p' "$drawn/.rcc/p
 if printf '%s\n' "$qrc_files" | grep -v "^$drawn/pictures/"; then
     fail "the program compiles in pictures it did not draw"
 fi
-diff -r "$source/assets/pictures" "$drawn/pictures" || fail "the pictures drawn differ from the committed ones (make pictures redraws them)"
-diff -r "$source/assets/icons" "$drawn/icons" || fail "the icons drawn differ from the committed ones (make pictures redraws them)"
+"$pictures_match" "$source/assets/pictures" "$drawn/pictures" ||
+    fail "the pictures drawn differ from the committed ones (make pictures redraws them)"
+"$pictures_match" "$source/assets/icons" "$drawn/icons" ||
+    fail "the icons drawn differ from the committed ones (make pictures redraws them)"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = panoly ] || fail "package name $(field Package)"

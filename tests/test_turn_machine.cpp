@@ -115,9 +115,10 @@ struct Root {
 constexpr int kLayouts = 3;
 
 
-// One game, rebuilt from its root and replayed step by step. It listens to
-// the game for what decides Escape's outcome and is seen nowhere else:
-// whether the game went on behind the open panel.
+// One game, built from its root and replayed step by step, or copied from
+// another to try a step on. It listens to the game for what decides
+// Escape's outcome and is seen nowhere else: whether the game went on
+// behind the open panel.
 class Machine final : public GameEvents {
 public:
     explicit Machine(const Root& root, bool checkRoot = true) : hra_(random_) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "pixel_steps.h"
+
 namespace panoly {
 
 // Pixels of `got` that differ from `want` by more than one step in any
@@ -21,11 +23,7 @@ inline int differing(const QImage& got, const QImage& want, const std::vector<QR
         for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
             if (std::any_of(skip.begin(), skip.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
                 continue;
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
-                ++count;
+            if (stepsApart(a.pixel(x, y), b.pixel(x, y)) > 1) ++count;
         }
     return count;
 }

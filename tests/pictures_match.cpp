@@ -5,14 +5,15 @@
 // change of the drawing moves more, or more pixels, than that.
 //   pictures_match <committed dir> <drawn dir>
 // Prints each file that differs and by how much; exits 0 when they match.
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImage>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+
+#include "pixel_steps.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ Apart apart(const QString& a, const QString& b) {
     Apart out{0, 0, x.width() * x.height()};
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            const int step = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            const int step = panoly::stepsApart(x.pixel(col, row), y.pixel(col, row));
             out.most = std::max(out.most, step);
             out.pixels += step > 0;
         }

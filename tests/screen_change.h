@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "geometry.h"
@@ -52,5 +54,20 @@ private:
     QScreen* screen_;
     QRect geometry_, available_;
 };
+
+// Sizes `window`'s screen in turn for its board at each of `factors`, as
+// resizeScreenForBoard does, and runs `check(factor)` there, until a check
+// fails fatally; the screen is given back as it was after.
+template <typename Check>
+void atBoardFactors(QWidget& window, const QWidget& board, std::initializer_list<double> factors, Check check) {
+    QScreen* screen = window.screen();
+    const ScreenRestored restored(screen);
+    const QRect geometry = screen->geometry();
+    for (const double factor : factors) {
+        resizeScreenForBoard(screen, geometry, window, board, factor);
+        check(factor);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
 
 }  // namespace panoly::testing

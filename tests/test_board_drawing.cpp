@@ -128,13 +128,10 @@ TEST_F(BoardDrawing, EveryNameStandsOutFromTheBoard) {
 // than that needs, however small the board.
 TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
     startByMouse(4);
-    QScreen* screen = window.screen();
-    const testing::ScreenRestored restored(screen);
-    const QRect geometry = screen->geometry();
-    const qreal ratio = screen->devicePixelRatio();
-    for (const double want : {1.0, 0.9, 0.75, 0.6, 0.45, BoardScale::kSmallest}) {
-        // At 1, a little more: the board at its own size whatever rounds.
-        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, want == 1.0 ? 1.02 : want);
+    const qreal ratio = window.screen()->devicePixelRatio();
+    // At 1, a little more: the board at its own size whatever rounds.
+    testing::atBoardFactors(window, *ui().boardWidget, {1.02, 0.9, 0.75, 0.6, 0.45, BoardScale::kSmallest}, [&](double asked) {
+        const double want = std::min(asked, 1.0);
         const double factor = window.boardScale().factor();
         SCOPED_TRACE(::testing::Message() << "factor " << factor << " at ratio " << ratio);
         // Near the factor asked for: a desktop's window frame (Wayland's
@@ -163,7 +160,7 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
             std::printf("contrast: ratio %.2f factor %.3f player %d share %.2f median %.2f\n", ratio, factor, p,
                         c.shareReaching(4.5), c.median());
         }
-    }
+    });
 }
 
 // Letters under fourteen device pixels high are filled with hard edges, and
@@ -173,13 +170,9 @@ TEST_F(BoardDrawing, EveryNameStandsOutAtEveryBoardFactor) {
 // of neither colour; a hard one none.
 TEST_F(BoardDrawing, NamesFillSmallLettersHardByTheirHeightInDevicePixels) {
     startByMouse(4);
-    QScreen* screen = window.screen();
-    const testing::ScreenRestored restored(screen);
-    const QRect geometry = screen->geometry();
-    const qreal ratio = screen->devicePixelRatio();
+    const qreal ratio = window.screen()->devicePixelRatio();
     int hard = 0, smooth = 0;
-    for (const double want : {1.0, 0.75, 0.6, 0.45, 0.3, BoardScale::kSmallest}) {
-        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, want == 1.0 ? 1.02 : want);
+    testing::atBoardFactors(window, *ui().boardWidget, {1.02, 0.75, 0.6, 0.45, 0.3, BoardScale::kSmallest}, [&](double) {
         SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor() << " at ratio " << ratio);
         for (int p = 1; p <= kPlayers; ++p) {
             QLabel* label = ui().lblJmenoHrace[p];
@@ -213,7 +206,7 @@ TEST_F(BoardDrawing, NamesFillSmallLettersHardByTheirHeightInDevicePixels) {
                 ++hard;
             }
         }
-    }
+    });
     EXPECT_GT(smooth, 0);
     if (ratio < 3) {
         EXPECT_GT(hard, 0) << "a board small enough for hard letters";

@@ -226,11 +226,7 @@ TEST_F(Setups, EveryNameKeepsToItsOwnCorner) {
     click(panel().optPocetHracu[4]);
     for (int p = 1; p <= kPlayers; ++p) typeName(p, QString(40, QLatin1Char('W')));
     click(panel().cmdStart);
-    QScreen* screen = window.screen();
-    const testing::ScreenRestored restored(screen);
-    const QRect geometry = screen->geometry();
-    for (const double wanted : {1.0, 0.63, 0.45, 0.3}) {
-        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, wanted);
+    testing::atBoardFactors(window, *ui().boardWidget, {1.0, 0.63, 0.45, 0.3}, [&](double) {
         const BoardScale& scale = window.boardScale();
         SCOPED_TRACE(scale.factor());
         const auto places = [&](const auto& table, int from, int to) {
@@ -257,7 +253,7 @@ TEST_F(Setups, EveryNameKeepsToItsOwnCorner) {
             for (int q = 1; q < p; ++q)
                 EXPECT_FALSE(at.intersects(ui().lblJmenoHrace[q]->geometry())) << "players " << q << " and " << p;
         }
-    }
+    });
 }
 
 // A shortened name shows whole where a player looks for it, by the events a
@@ -311,19 +307,15 @@ TEST_F(Setups, AShortenedNameShowsWholeOnHoverTapAndKeyboard) {
 // than their scaled box where hinting rounds them up.
 TEST_F(Setups, EveryCaptionOfThePanelIsWholeAtEveryBoardSize) {
     ui().mnuNovaHra->trigger();
-    QScreen* screen = window.screen();
-    const testing::ScreenRestored restored(screen);
-    const QRect geometry = screen->geometry();
     const std::vector<std::pair<QWidget*, QString>> captions{
         {panel().lblPopisek[0], QStringLiteral("Jméno hráče:")}, {panel().lblPopisek[1], QStringLiteral("Počet hráčů:")},
         {panel().lblPopisek[2], QStringLiteral("PC:")},          {panel().lblPopisek[3], QStringLiteral("Začíná:")},
         {panel().optPocetHracu[1], QStringLiteral("1 hráč")},    {panel().optPocetHracu[2], QStringLiteral("2 hráči")},
         {panel().optPocetHracu[3], QStringLiteral("3 hráči")},   {panel().optPocetHracu[4], QStringLiteral("4 hráči")},
         {panel().optZacina[0], QStringLiteral("náhodně")},       {panel().cmdStart, QStringLiteral("START")}};
-    for (const double wanted : {1.02, 0.93, 0.8, 0.63, 0.45}) {
-        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, wanted);
+    testing::atBoardFactors(window, *ui().boardWidget, {1.02, 0.93, 0.8, 0.63, 0.45}, [&](double) {
         SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor() << " at ratio "
-                                          << screen->devicePixelRatio());
+                                          << window.screen()->devicePixelRatio());
         for (const auto& [control, caption] : captions) {
             const std::string name = caption.toStdString();
             const QString shown = qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
@@ -342,7 +334,7 @@ TEST_F(Setups, EveryCaptionOfThePanelIsWholeAtEveryBoardSize) {
                 EXPECT_LT(control->x() + needs - 1, o.left()) << name << " runs into " << other->metaObject()->className();
             }
         }
-    }
+    });
 }
 
 // --- F2 and Enter -------------------------------------------------------------

@@ -307,11 +307,7 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
     rollTo(6);
     key(Qt::Key_Space, QStringLiteral(" "));
     ASSERT_TRUE(hra().personMayMove(1));
-    QScreen* screen = window.screen();
-    const testing::ScreenRestored restored(screen);
-    const QRect geometry = screen->geometry();
-    for (const double want : {0.75, 0.478, 0.3, BoardScale::kSmallest}) {
-        testing::resizeScreenForBoard(screen, geometry, window, *ui().boardWidget, want);
+    testing::atBoardFactors(window, *ui().boardWidget, {0.75, 0.478, 0.3, BoardScale::kSmallest}, [&](double) {
         SCOPED_TRACE(::testing::Message() << "factor " << window.boardScale().factor());
         ASSERT_LT(window.boardScale().factor(), 1.0);
         ASSERT_EQ(keysShown(), (std::vector<int>{1, 2, 3, 4}));
@@ -325,7 +321,7 @@ TEST_F(OfferMarks, TheNumbersStayOnTheirPiecesAtEveryBoardFactor) {
             const QSizeF picture = ui().imgFig[k]->picture().deviceIndependentSize();
             EXPECT_LE(std::abs(picture.width() - piece.width()), 1.0) << "piece " << k << "'s marked picture";
         }
-    }
+    });
 }
 
 // Where a board pixel is smaller than a device pixel, the mark leaves the
